@@ -1,0 +1,4 @@
+#pragma once
+
+/// A span of time in seconds.
+using NSTimeInterval = double;

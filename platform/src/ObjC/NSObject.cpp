@@ -1,11 +1,10 @@
 #include "ObjC/NSObject.h"
 
+#include "ObjC/TypeName.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <cstdlib>
-
-#include <cxxabi.h>
 
 static std::atomic<std::uint64_t> lastSerial{0};
 
@@ -21,36 +20,9 @@ NSObject::NSObject()
 
 NSObject::~NSObject() = default;
 
-// "velmora::demo::PosterCell" -> "PosterCell"; template arguments go with the scope.
-static std::string unqualifiedName(const std::string& name)
-{
-    int depth = 0;
-    std::size_t start = 0;
-    std::size_t end = name.size();
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        if (c == '<') {
-            if (depth == 0)
-                end = i;
-            ++depth;
-        } else if (c == '>') {
-            --depth;
-        } else if (depth == 0 && c == ':' && i + 1 < name.size() && name[i + 1] == ':') {
-            start = i + 2;
-            end = name.size();
-            ++i;
-        }
-    }
-    return name.substr(start, end - start);
-}
-
 std::string NSObject::className() const
 {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return unqualifiedName(status == 0 && demangled ? demangled.get() : mangled);
+    return unqualifiedTypeName(typeid(*this));
 }
 
 std::string NSObject::description() const

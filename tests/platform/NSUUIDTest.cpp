@@ -2,20 +2,35 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+// 8-4-4-4-12 upper-case hex digits, version nibble 4, RFC 4122 variant (8, 9, A or B).
+static bool isCanonicalVersionFour(const std::string& text)
+{
+    if (text.size() != 36)
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (i == 8 || i == 13 || i == 18 || i == 23) {
+            if (c != '-')
+                return false;
+        } else if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) {
+            return false;
+        }
+    }
+    return text[14] == '4' && std::string_view("89AB").find(text[19]) != std::string_view::npos;
+}
+
 TEST(NSUUIDTest, IsARandomVersionFourIdentifierInUpperCase)
 {
-    // 8-4-4-4-12 upper-case hex digits, version nibble 4, RFC 4122 variant (8, 9, A or B).
-    const std::regex canonical("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}");
     const std::string first = NSUUID().UUIDString();
     const std::string second = NSUUID().UUIDString();
-    EXPECT_TRUE(std::regex_match(first, canonical)) << first;
-    EXPECT_TRUE(std::regex_match(second, canonical)) << second;
+    EXPECT_TRUE(isCanonicalVersionFour(first)) << first;
+    EXPECT_TRUE(isCanonicalVersionFour(second)) << second;
     EXPECT_NE(first, second);
 }
 

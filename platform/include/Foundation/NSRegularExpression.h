@@ -12,6 +12,7 @@
 
 struct pcre2_real_code_8;
 
+/// How a pattern is compiled.
 enum class NSRegularExpressionOptions {
     none,
     caseInsensitive,

@@ -24,7 +24,8 @@ static const char* const plistHeader = R"(<?xml version="1.0" encoding="UTF-8"?>
 class NSBundleTest : public ::testing::Test {
 protected:
     // A bundle in a folder of its own: bundles are shared per folder for the life of the process.
-    std::shared_ptr<NSBundle> makeBundle(const std::string& name, const std::map<std::string, std::string>& files)
+    std::shared_ptr<NSBundle> makeBundle(
+        const std::string& name, const std::map<std::string, std::string>& files)
     {
         for (const auto& [file, text] : files)
             folder.writeFile(name + "/" + file, text);
@@ -56,7 +57,8 @@ TEST_F(NSBundleTest, ABundleIsAFolderAndOneObjectPerFolder)
 
 TEST_F(NSBundleTest, InfoDictionaryReadsTheXMLPropertyList)
 {
-    const auto bundle = makeBundle("Velmora.bundle", {{"Info.plist", std::string(plistHeader) + R"(<plist version="1.0">
+    const auto bundle
+        = makeBundle("Velmora.bundle", {{"Info.plist", std::string(plistHeader) + R"(<plist version="1.0">
 <dict>
     <key>CFBundleShortVersionString</key> <string>1.4 &amp; more</string>
     <key>Build</key> <integer>42</integer>
@@ -153,7 +155,8 @@ line" = "value";
 
 TEST_F(NSBundleTest, AMissingKeyGivesTheDefaultValueElseTheKey)
 {
-    const auto bundle = makeBundle("Velmora.bundle", {{"en.lproj/Localizable.strings", R"("Ready" = "Prêt";)"}});
+    const auto bundle
+        = makeBundle("Velmora.bundle", {{"en.lproj/Localizable.strings", R"("Ready" = "Prêt";)"}});
     ASSERT_TRUE(bundle);
     EXPECT_EQ(bundle->localizedStringForKey("ElementNotFoundMsg", "", ""), "ElementNotFoundMsg");
     EXPECT_EQ(bundle->localizedStringForKey("ElementNotFoundMsg", "Not found", ""), "Not found");
@@ -185,7 +188,8 @@ TEST_F(NSBundleTest, ABrokenTableHasNoEntries)
 TEST_F(NSBundleTest, ATableIsReadOnceAndKept)
 {
     const auto bundle = makeBundle("Velmora.bundle",
-        {{"en.lproj/Localizable.strings", R"("Ready" = "Prêt";)"}, {"en.lproj/Overlay.strings", R"("Ready" = "Go";)"}});
+        {{"en.lproj/Localizable.strings", R"("Ready" = "Prêt";)"},
+            {"en.lproj/Overlay.strings", R"("Ready" = "Go";)"}});
     ASSERT_TRUE(bundle);
     EXPECT_EQ(bundle->localizedStringForKey("Ready", "", ""), "Prêt");
     folder.writeFile("Velmora.bundle/en.lproj/Localizable.strings", R"("Ready" = "Changed";)");
@@ -197,7 +201,8 @@ TEST_F(NSBundleTest, ThreadsReadTextsAndTheDictionaryAtOnce)
 {
     const auto bundle = makeBundle("Velmora.bundle",
         {{"en.lproj/Localizable.strings", R"("Ready" = "Prêt";)"},
-            {"Info.plist", "<plist><dict><key>CFBundleShortVersionString</key><string>1.0</string></dict></plist>"}});
+            {"Info.plist",
+                "<plist><dict><key>CFBundleShortVersionString</key><string>1.0</string></dict></plist>"}});
     ASSERT_TRUE(bundle);
     std::vector<std::string> texts(4);
     std::vector<std::string> versions(4);
@@ -233,7 +238,8 @@ TEST_F(NSBundleTest, NibsAreTheirBuildersResults)
     const auto bundle = makeBundle("Velmora.bundle", {});
     ASSERT_TRUE(bundle);
     bundle->registerNib("VEBadge", [](const std::shared_ptr<NSObject>& owner) {
-        return std::vector<std::shared_ptr<NSObject>>{std::make_shared<NibObject>(owner), std::make_shared<NSObject>()};
+        return std::vector<std::shared_ptr<NSObject>>{
+            std::make_shared<NibObject>(owner), std::make_shared<NSObject>()};
     });
     const auto owner = std::make_shared<NSObject>();
 
@@ -258,7 +264,8 @@ TEST_F(NSBundleTest, ANibMayLoadAnotherAndARegistrationReplacesTheOldOne)
     });
     EXPECT_EQ(bundle->loadNibNamed("Outer", nullptr).size(), 1u);
 
-    bundle->registerNib("Outer", [](const std::shared_ptr<NSObject>&) { return std::vector<std::shared_ptr<NSObject>>{}; });
+    bundle->registerNib(
+        "Outer", [](const std::shared_ptr<NSObject>&) { return std::vector<std::shared_ptr<NSObject>>{}; });
     EXPECT_TRUE(bundle->loadNibNamed("Outer", nullptr).empty());
 }
 
@@ -272,15 +279,18 @@ TEST_F(NSBundleTest, ALibrarysBundleIsTheFolderBesideItElseTheFallBack)
     const auto programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     const std::string name = "Test-" + NSUUID().UUIDString() + ".bundle";
 
-    EXPECT_EQ(NSBundle::bundleBesideLibraryContaining(&symbolInTheTestProgram, name, fallBack->bundlePath()), fallBack);
+    EXPECT_EQ(NSBundle::bundleBesideLibraryContaining(&symbolInTheTestProgram, name, fallBack->bundlePath()),
+        fallBack);
     EXPECT_EQ(NSBundle::bundleBesideLibraryContaining(nullptr, name, fallBack->bundlePath()), fallBack);
-    EXPECT_FALSE(NSBundle::bundleBesideLibraryContaining(&symbolInTheTestProgram, name, folder.pathOf("missing")));
+    EXPECT_FALSE(
+        NSBundle::bundleBesideLibraryContaining(&symbolInTheTestProgram, name, folder.pathOf("missing")));
     EXPECT_FALSE(NSBundle::bundleBesideLibraryContaining(&symbolInTheTestProgram, name, ""));
 
     // A bundle installed beside the program takes precedence over the fall-back.
     const auto installed = programFolder / name;
     ASSERT_TRUE(std::filesystem::create_directory(installed));
-    const auto found = NSBundle::bundleBesideLibraryContaining(&symbolInTheTestProgram, name, fallBack->bundlePath());
+    const auto found
+        = NSBundle::bundleBesideLibraryContaining(&symbolInTheTestProgram, name, fallBack->bundlePath());
     std::filesystem::remove(installed);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->bundlePath(), std::filesystem::weakly_canonical(installed).string());

@@ -33,7 +33,8 @@ TEST_F(NSFileManagerTest, RemovingWhatIsNotThereFailsWithAReadableDescription)
 TEST_F(NSFileManagerTest, CreatingWithoutIntermediatesNeedsTheParentAndNoItemInTheWay)
 {
     folder.writeFile("file", "");
-    ASSERT_FALSE(manager.createDirectoryAtPath(folder.pathOf("existing"), /*withIntermediateDirectories=*/false));
+    ASSERT_FALSE(
+        manager.createDirectoryAtPath(folder.pathOf("existing"), /*withIntermediateDirectories=*/false));
     struct Case {
         std::string name;
         std::errc expected;
@@ -84,6 +85,7 @@ TEST_F(NSFileManagerTest, WritingAStringReplacesTheWholeFile)
 
 TEST_F(NSFileManagerTest, WritingAStringIntoAMissingFolderFails)
 {
-    EXPECT_EQ(manager.writeString("text", folder.pathOf("XMLs/dump.xml")), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(
+        manager.writeString("text", folder.pathOf("XMLs/dump.xml")), std::errc::no_such_file_or_directory);
     EXPECT_FALSE(manager.fileExistsAtPath(folder.pathOf("XMLs/dump.xml")));
 }

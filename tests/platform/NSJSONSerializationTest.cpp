@@ -107,7 +107,8 @@ TEST(NSJSONSerializationTest, ValidPayloadsAreObjectsOfPlainFiniteValues)
         {"top-level array", json::array(), false},
         {"top-level number", json(1), false},
         {"NaN", json{{"a", std::numeric_limits<double>::quiet_NaN()}}, false},
-        {"deep infinity", json{{"a", json::array({json::array({-std::numeric_limits<double>::infinity()})})}}, false},
+        {"deep infinity", json{{"a", json::array({json::array({-std::numeric_limits<double>::infinity()})})}},
+            false},
         {"invalid UTF-8", json{{"a", "\xE2\x82"}}, false},
         {"binary", json{{"a", json::binary({1, 2})}}, false},
     };
@@ -124,7 +125,8 @@ TEST(NSJSONSerializationTest, WritesToAStreamOrSaysWhyNot)
     ASSERT_TRUE(stream);
     ASSERT_FALSE(stream->open());
 
-    EXPECT_EQ(NSJSONSerialization::writeJSONObject(json{{"a", std::numeric_limits<double>::quiet_NaN()}}, *stream),
+    EXPECT_EQ(
+        NSJSONSerialization::writeJSONObject(json{{"a", std::numeric_limits<double>::quiet_NaN()}}, *stream),
         std::errc::invalid_argument);
     EXPECT_FALSE(NSJSONSerialization::writeJSONObject(json::array({json::object()}), *stream));
     EXPECT_FALSE(stream->close());

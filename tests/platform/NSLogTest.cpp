@@ -19,7 +19,8 @@ protected:
     void SetUp() override
     {
         savedStandardError_ = dup(STDERR_FILENO);
-        const int capture = open(folder_.pathOf("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const int capture
+            = open(folder_.pathOf("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         ASSERT_NE(savedStandardError_, -1);
         ASSERT_NE(capture, -1);
         ASSERT_NE(dup2(capture, STDERR_FILENO), -1);
@@ -44,7 +45,8 @@ private:
 TEST_F(NSLogTest, WritesTheLineUnchangedWithALineFeed)
 {
     // Were the line read as a format, %n would write through a garbage pointer.
-    const std::string line = "[\xF0\x9F\x94\xA5] VELMLoger VELMLoger[392]: write(_:level:) -> 100% %s %n done";
+    const std::string line
+        = "[\xF0\x9F\x94\xA5] VELMLoger VELMLoger[392]: write(_:level:) -> 100% %s %n done";
     NSLog(line);
     NSLog("");
     EXPECT_EQ(written(), line + "\n\n");

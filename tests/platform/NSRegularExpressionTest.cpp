@@ -27,7 +27,8 @@ static std::vector<std::string> matchedTexts(const NSRegularExpression& expressi
 
 TEST(NSRegularExpressionTest, LookBehindFindsTheAttributeNamesOfAQuery)
 {
-    const auto attributes = compiled(R"((?<=@).*?(?=[,<=>!\])\s!]))", NSRegularExpressionOptions::caseInsensitive);
+    const auto attributes
+        = compiled(R"((?<=@).*?(?=[,<=>!\])\s!]))", NSRegularExpressionOptions::caseInsensitive);
     ASSERT_TRUE(attributes);
     const std::string query = "//UIView[@text = 'a' and @alpha!=1]";
     const auto matches = attributes->matchesInString(query);
@@ -43,7 +44,8 @@ TEST(NSRegularExpressionTest, ABadPatternFailsWithADescription)
     for (const std::string pattern : {"(", "[a-", R"((?<=a+)b)", "a{2,1}", "\xFF"}) {
         SCOPED_TRACE(pattern);
         std::string error;
-        EXPECT_FALSE(NSRegularExpression::regularExpressionWithPattern(pattern, NSRegularExpressionOptions::none, error));
+        EXPECT_FALSE(NSRegularExpression::regularExpressionWithPattern(
+            pattern, NSRegularExpressionOptions::none, error));
         EXPECT_NE(error.find(" at offset "), std::string::npos) << error;
     }
 }
@@ -66,7 +68,8 @@ TEST(NSRegularExpressionTest, DotMatchesNoLineTerminator)
     const auto expression = compiled("a.b");
     ASSERT_TRUE(expression);
     EXPECT_EQ(expression->numberOfMatches("a b"), 1u);
-    for (const std::string_view terminator : {"\n", "\r", "\v", "\f", "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"}) {
+    for (const std::string_view terminator :
+        {"\n", "\r", "\v", "\f", "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"}) {
         SCOPED_TRACE(testing::PrintToString(std::string(terminator)));
         EXPECT_EQ(expression->numberOfMatches("a" + std::string(terminator) + "b"), 0u);
     }
@@ -96,12 +99,14 @@ TEST(NSRegularExpressionTest, EmptyMatchesStepOverWholeCharacters)
 TEST(NSRegularExpressionTest, PatternsOfTheQueriesAndColours)
 {
     const auto colour = compiled(R"(rgba?\(\d{1,3}\,\d{1,3},\d{1,3}(,\d\.?\d*?)?\))");
-    const auto separator = compiled(R"((?<=[0-9]|\"|\')(?:\s*),(?:\s*))", NSRegularExpressionOptions::caseInsensitive);
+    const auto separator
+        = compiled(R"((?<=[0-9]|\"|\')(?:\s*),(?:\s*))", NSRegularExpressionOptions::caseInsensitive);
     ASSERT_TRUE(colour && separator);
     EXPECT_TRUE(colour->firstMatch("color=rgba(255,0,0,0.5)"));
     EXPECT_TRUE(colour->firstMatch("rgb(1,2,3)"));
     EXPECT_FALSE(colour->firstMatch("rgb(1,2)"));
-    EXPECT_EQ(matchedTexts(*separator, "'a' , \"b\",3,  4,x,5"), (std::vector<std::string>{" , ", ",", ",  ", ","}));
+    EXPECT_EQ(matchedTexts(*separator, "'a' , \"b\",3,  4,x,5"),
+        (std::vector<std::string>{" , ", ",", ",  ", ","}));
 }
 
 TEST(NSRegularExpressionTest, FirstMatchAndCountAgreeWithTheFullList)
@@ -126,7 +131,8 @@ TEST(NSRegularExpressionTest, TextThatIsNotUTF8HasNoMatch)
 
 TEST(NSRegularExpressionTest, ThreadsMatchWithOneExpressionAtOnce)
 {
-    const auto attributes = compiled(R"((?<=@).*?(?=[,<=>!\])\s!]))", NSRegularExpressionOptions::caseInsensitive);
+    const auto attributes
+        = compiled(R"((?<=@).*?(?=[,<=>!\])\s!]))", NSRegularExpressionOptions::caseInsensitive);
     ASSERT_TRUE(attributes);
     std::vector<std::size_t> counts(4);
     {

@@ -33,7 +33,8 @@ TEST(NSSearchPathForDirectoriesInDomainsTest, HomeCacheStandsInForAnUnusableCach
 {
     TemporaryDirectory home;
     ScopedEnvironmentVariable scopedHome("HOME", home.path());
-    for (const std::optional<std::string>& cacheHome : {std::optional<std::string>(), {""}, {"relative/cache"}}) {
+    for (const std::optional<std::string>& cacheHome :
+        {std::optional<std::string>(), {""}, {"relative/cache"}}) {
         SCOPED_TRACE(cacheHome.value_or("(unset)"));
         ScopedEnvironmentVariable scoped("XDG_CACHE_HOME", cacheHome);
         EXPECT_EQ(userCaches(), Paths{home.pathOf(std::string(".cache/") + executableName)});

@@ -11,7 +11,8 @@ static void setVariable(const std::string& name, const std::optional<std::string
         unsetenv(name.c_str());
 }
 
-ScopedEnvironmentVariable::ScopedEnvironmentVariable(std::string name, const std::optional<std::string>& value)
+ScopedEnvironmentVariable::ScopedEnvironmentVariable(
+    std::string name, const std::optional<std::string>& value)
     : name_(std::move(name))
 {
     if (const char* previous = std::getenv(name_.c_str()))

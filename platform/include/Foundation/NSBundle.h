@@ -24,7 +24,8 @@ class NSBundle final : public NSObject {
 public:
     /// Builds a nib's views for an owner, connects their outlets, calls their awakeFromNib and
     /// gives the top-level objects in order.
-    using NibBuilder = std::function<std::vector<std::shared_ptr<NSObject>>(const std::shared_ptr<NSObject>& owner)>;
+    using NibBuilder
+        = std::function<std::vector<std::shared_ptr<NSObject>>(const std::shared_ptr<NSObject>& owner)>;
     /// Options for loading a nib; none are understood yet.
     using NibOptions = std::map<std::string, std::string>;
 
@@ -49,7 +50,8 @@ public:
     /// The text for key in en.lproj/<table>.strings ("Localizable" when table is empty).
     /// When the table lacks the key (or the file is missing or broken): value when it is not
     /// empty, else the key itself. Each table is read once.
-    std::string localizedStringForKey(const std::string& key, const std::string& value, const std::string& table) const;
+    std::string localizedStringForKey(
+        const std::string& key, const std::string& value, const std::string& table) const;
 
     /// The path of "<name>.<type>" ("<name>" when type is empty) in the bundle's folder, else
     /// in its en.lproj folder; none when neither holds such a file.
@@ -60,8 +62,8 @@ public:
 
     /// The top-level objects that the nib's builder gives for owner; empty when no nib of that
     /// name is registered. The builder runs on the calling thread, with no lock held.
-    std::vector<std::shared_ptr<NSObject>> loadNibNamed(
-        const std::string& name, const std::shared_ptr<NSObject>& owner, const NibOptions& options = {}) const;
+    std::vector<std::shared_ptr<NSObject>> loadNibNamed(const std::string& name,
+        const std::shared_ptr<NSObject>& owner, const NibOptions& options = {}) const;
 
 private:
     const std::string path_;

@@ -18,7 +18,8 @@ class NSFileHandle final : public NSObject {
 public:
     /// Opens the file at path for writing, without creating it. Null, with error set, when it
     /// cannot be opened (a missing file, say); error.message() describes it for people.
-    static std::shared_ptr<NSFileHandle> fileHandleForWritingAtPath(const std::string& path, std::error_code& error);
+    static std::shared_ptr<NSFileHandle> fileHandleForWritingAtPath(
+        const std::string& path, std::error_code& error);
 
     NSFileHandle(PrivateTag, int descriptor);
     ~NSFileHandle() override;

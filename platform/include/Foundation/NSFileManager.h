@@ -17,7 +17,8 @@ public:
     /// Creates a directory. Without intermediate directories it fails when the parent is
     /// missing or an item already exists at path. With them it creates the missing parents
     /// too, and an existing directory at path is a success.
-    [[nodiscard]] std::error_code createDirectoryAtPath(const std::string& path, bool withIntermediateDirectories);
+    [[nodiscard]] std::error_code createDirectoryAtPath(
+        const std::string& path, bool withIntermediateDirectories);
 
     /// True when an item exists at path; a symbolic link counts by what it points to.
     bool fileExistsAtPath(const std::string& path) const;

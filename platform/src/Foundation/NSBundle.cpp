@@ -81,7 +81,8 @@ NSBundle::NSBundle(PrivateTag, std::string path)
 const nlohmann::json& NSBundle::infoDictionary() const
 {
     std::call_once(infoDictionaryOnce_, [this] {
-        infoDictionary_ = std::make_shared<const nlohmann::json>(readPropertyListDictionary(path_ + "/Info.plist"));
+        infoDictionary_
+            = std::make_shared<const nlohmann::json>(readPropertyListDictionary(path_ + "/Info.plist"));
     });
     return *infoDictionary_;
 }
@@ -105,7 +106,8 @@ static std::string localizedText(const StringsTable& table, const std::string& k
     return value.empty() ? key : value;
 }
 
-std::string NSBundle::localizedStringForKey(const std::string& key, const std::string& value, const std::string& table) const
+std::string NSBundle::localizedStringForKey(
+    const std::string& key, const std::string& value, const std::string& table) const
 {
     const std::string tableName = table.empty() ? "Localizable" : table;
     {

@@ -22,7 +22,7 @@ std::string NSDate::description() const
     if (!time)
         return {};
     char text[96];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d +0000", time->tm_year + 1900, time->tm_mon + 1,
-        time->tm_mday, time->tm_hour, time->tm_min, time->tm_sec);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d +0000", time->tm_year + 1900,
+        time->tm_mon + 1, time->tm_mday, time->tm_hour, time->tm_min, time->tm_sec);
     return text;
 }

@@ -8,7 +8,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-std::shared_ptr<NSFileHandle> NSFileHandle::fileHandleForWritingAtPath(const std::string& path, std::error_code& error)
+std::shared_ptr<NSFileHandle> NSFileHandle::fileHandleForWritingAtPath(
+    const std::string& path, std::error_code& error)
 {
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (descriptor == -1) {

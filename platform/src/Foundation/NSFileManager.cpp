@@ -26,7 +26,8 @@ std::error_code NSFileManager::removeItemAtPath(const std::string& path)
     return error;
 }
 
-std::error_code NSFileManager::createDirectoryAtPath(const std::string& path, bool withIntermediateDirectories)
+std::error_code NSFileManager::createDirectoryAtPath(
+    const std::string& path, bool withIntermediateDirectories)
 {
     if (!withIntermediateDirectories) {
         // mkdir() itself: std::filesystem::create_directory() accepts an existing directory.

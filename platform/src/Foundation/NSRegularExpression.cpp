@@ -25,8 +25,9 @@ static std::string compileErrorDescription(int errorCode, PCRE2_SIZE errorOffset
 {
     PCRE2_UCHAR message[256];
     const int length = pcre2_get_error_message(errorCode, message, sizeof message);
-    std::string description = length > 0 ? std::string(reinterpret_cast<const char*>(message), static_cast<std::size_t>(length))
-                                          : "error " + std::to_string(errorCode);
+    std::string description = length > 0
+        ? std::string(reinterpret_cast<const char*>(message), static_cast<std::size_t>(length))
+        : "error " + std::to_string(errorCode);
     return description + " at offset " + std::to_string(errorOffset);
 }
 
@@ -87,8 +88,10 @@ void NSRegularExpression::forEachMatch(std::string_view text, Found found) const
     // The first search checks the whole text for valid UTF-8; later ones need not again.
     std::uint32_t checkOption = 0;
     for (;;) {
-        const std::uint32_t options = checkOption | (afterEmptyMatch ? PCRE2_NOTEMPTY_ATSTART | PCRE2_ANCHORED : 0);
-        const int result = pcre2_match(code_.get(), subject, text.size(), offset, options, data.get(), nullptr);
+        const std::uint32_t options
+            = checkOption | (afterEmptyMatch ? PCRE2_NOTEMPTY_ATSTART | PCRE2_ANCHORED : 0);
+        const int result
+            = pcre2_match(code_.get(), subject, text.size(), offset, options, data.get(), nullptr);
         checkOption = PCRE2_NO_UTF_CHECK;
         if (result == PCRE2_ERROR_NOMATCH && afterEmptyMatch) {
             // No non-empty match where the empty one was: search again one character on.

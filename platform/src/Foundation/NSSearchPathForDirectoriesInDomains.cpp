@@ -15,7 +15,8 @@
 static std::optional<std::string> userCacheRoot()
 {
     const auto& processInfo = NSProcessInfo::processInfo();
-    if (const auto cacheHome = processInfo.environmentValue("XDG_CACHE_HOME"); cacheHome && cacheHome->starts_with('/'))
+    if (const auto cacheHome = processInfo.environmentValue("XDG_CACHE_HOME");
+        cacheHome && cacheHome->starts_with('/'))
         return *cacheHome;
     if (const auto home = processInfo.environmentValue("HOME"); home && home->starts_with('/'))
         return *home + "/.cache";
@@ -41,7 +42,8 @@ std::vector<std::string> NSSearchPathForDirectoriesInDomains(
         return {};
     std::string folder = *root + "/" + executableName();
     // A folder that cannot be made is still the app's: the calls that use it report that.
-    std::ignore = NSFileManager::defaultManager().createDirectoryAtPath(folder, /*withIntermediateDirectories=*/true);
+    std::ignore
+        = NSFileManager::defaultManager().createDirectoryAtPath(folder, /*withIntermediateDirectories=*/true);
 
     if (!expandTilde) {
         const auto home = NSProcessInfo::processInfo().environmentValue("HOME");

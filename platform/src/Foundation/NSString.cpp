@@ -106,7 +106,8 @@ float NSString::floatValue(std::string_view text)
         }
         const std::size_t exponentEnd = skipDigits(text, exponentStart);
         if (exponentEnd > exponentStart)
-            exponent = clampedExponent(text.substr(exponentStart, exponentEnd - exponentStart), negativeExponent);
+            exponent
+                = clampedExponent(text.substr(exponentStart, exponentEnd - exponentStart), negativeExponent);
     }
 
     // One conversion from the decimal digits, so the value is rounded once, to float.
@@ -120,8 +121,10 @@ float NSString::floatValue(std::string_view text)
 
     float value = 0.0f;
     const auto result = std::from_chars(normalized.data(), normalized.data() + normalized.size(), value);
-    if (result.ec == std::errc::result_out_of_range)
-        value = isAboveOne(integerDigits, fractionDigits, exponent) ? std::numeric_limits<float>::infinity() : 0.0f;
+    if (result.ec == std::errc::result_out_of_range) {
+        constexpr float infinity = std::numeric_limits<float>::infinity();
+        value = isAboveOne(integerDigits, fractionDigits, exponent) ? infinity : 0.0f;
+    }
     return negative ? -value : value;
 }
 
@@ -166,8 +169,8 @@ bool NSString::boolValue(std::string_view text)
 std::optional<std::uint32_t> NSString::scanHexInt(std::string_view text)
 {
     std::size_t offset = skipLeadingWhitespace(text);
-    if (text.size() - offset >= 3 && text[offset] == '0' && (text[offset + 1] == 'x' || text[offset + 1] == 'X')
-        && hexDigitValue(text[offset + 2]))
+    if (text.size() - offset >= 3 && text[offset] == '0'
+        && (text[offset + 1] == 'x' || text[offset + 1] == 'X') && hexDigitValue(text[offset + 2]))
         offset += 2;
 
     constexpr std::uint64_t largest = std::numeric_limits<std::uint32_t>::max();

@@ -118,7 +118,8 @@ nlohmann::json readPropertyListDictionary(const std::string& path)
     // libxml2's one-time set-up is not safe to race; a static's initialisation is.
     [[maybe_unused]] static const bool initialized = (xmlInitParser(), true);
     // No network, and no complaints on standard error: a broken file is an empty dictionary.
-    const xml::Doc doc{xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING)};
+    const xml::Doc doc{
+        xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING)};
     if (!doc)
         return nlohmann::json::object();
     const xmlNode* root = xmlDocGetRootElement(doc.get());

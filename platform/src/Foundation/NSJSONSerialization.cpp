@@ -1,0 +1,116 @@
+#include "Foundation/NSJSONSerialization.h"
+
+#include "Foundation/NSOutputStream.h"
+#include "Foundation/UTF8.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+// Counts brackets outside strings, so that a document too deep for the later walks is refused
+// before it is parsed. Malformed text is left for the parser to refuse.
+static bool isNestedDeeperThan(std::string_view text, std::size_t limit)
+{
+    std::size_t depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// Whether everything below the top level may be written: walked with an explicit stack, so
+// that a deep value cannot exhaust the call stack here either.
+static bool isWritable(const nlohmann::json& root)
+{
+    std::vector<std::pair<const nlohmann::json*, std::size_t>> pending{{&root, 1}};
+    while (!pending.empty()) {
+        const auto [value, depth] = pending.back();
+        pending.pop_back();
+        switch (value->type()) {
+        case nlohmann::json::value_t::null:
+        case nlohmann::json::value_t::boolean:
+        case nlohmann::json::value_t::number_integer:
+        case nlohmann::json::value_t::number_unsigned:
+            break;
+        case nlohmann::json::value_t::number_float:
+            if (!std::isfinite(value->get<double>()))
+                return false;
+            break;
+        case nlohmann::json::value_t::string:
+            if (!isValidUTF8(value->get_ref<const std::string&>()))
+                return false;
+            break;
+        case nlohmann::json::value_t::object:
+            if (depth > NSJSONSerialization::maximumNestingDepth)
+                return false;
+            for (const auto& [key, member] : value->items()) {
+                if (!isValidUTF8(key))
+                    return false;
+                pending.emplace_back(&member, depth + 1);
+            }
+            break;
+        case nlohmann::json::value_t::array:
+            if (depth > NSJSONSerialization::maximumNestingDepth)
+                return false;
+            for (const auto& element : *value)
+                pending.emplace_back(&element, depth + 1);
+            break;
+        case nlohmann::json::value_t::binary:
+        case nlohmann::json::value_t::discarded:
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<nlohmann::json> NSJSONSerialization::JSONObjectWithData(std::string_view data)
+{
+    if (isNestedDeeperThan(data, maximumNestingDepth))
+        return std::nullopt;
+    auto value = nlohmann::json::parse(data, /*cb=*/nullptr, /*allow_exceptions=*/false);
+    if (value.is_discarded() || !(value.is_object() || value.is_array()))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::string> NSJSONSerialization::dataWithJSONObject(const nlohmann::json& value)
+{
+    if (!(value.is_object() || value.is_array()) || !isWritable(value))
+        return std::nullopt;
+    // Checked above, so the strict handler never meets invalid UTF-8.
+    return value.dump(/*indent=*/-1, /*indent_char=*/' ', /*ensure_ascii=*/false,
+        nlohmann::json::error_handler_t::strict);
+}
+
+bool NSJSONSerialization::isValidJSONObject(const nlohmann::json& value)
+{
+    return value.is_object() && isWritable(value);
+}
+
+std::error_code NSJSONSerialization::writeJSONObject(const nlohmann::json& value, NSOutputStream& stream)
+{
+    const auto data = dataWithJSONObject(value);
+    if (!data)
+        return std::make_error_code(std::errc::invalid_argument);
+    return stream.write(*data);
+}

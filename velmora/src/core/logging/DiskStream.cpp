@@ -1,0 +1,145 @@
+#include "core/logging/DiskStream.h"
+
+#include <Foundation/NSDate.h>
+#include <Foundation/NSFileHandle.h>
+#include <Foundation/NSFileManager.h>
+#include <Foundation/NSJSONSerialization.h>
+#include <Foundation/NSOutputStream.h>
+#include <Foundation/NSSearchPathForDirectoriesInDomains.h>
+#include <Foundation/NSURL.h>
+
+#include <system_error>
+
+namespace velmora {
+
+constexpr DiskFolder folderOrder[] = {DiskFolder::jsons, DiskFolder::xmls, DiskFolder::logs};
+
+// How a message quotes a location: the file URL's text.
+static std::string urlText(const std::string& path)
+{
+    const auto url = NSURL::fileURLWithPath(path);
+    return url ? url->absoluteString() : path;
+}
+
+// "VELM+2024-03-05 13:07:09 +0000.xml": the UTC second of writing, so two dumps of one kind in
+// the same second share a name and the later replaces the earlier.
+static std::string dumpFileName(std::string_view extension)
+{
+    return "VELM+" + NSDate::date().description() + std::string(extension);
+}
+
+DiskStream::DiskStream(LogTag defaultLoggingTag, LogLevel requiredLevel)
+    : defaultLoggingTag_(defaultLoggingTag)
+    , requiredLevel_(requiredLevel)
+{
+}
+
+bool DiskStream::isBelowRequiredLevel(LogLevel level) const
+{
+    return static_cast<int>(requiredLevel_) > static_cast<int>(level);
+}
+
+std::optional<std::string> DiskStream::folderURL(DiskFolder folder) const
+{
+    const auto caches = NSSearchPathForDirectoriesInDomains(NSCachesDirectory, NSUserDomainMask, /*expandTilde=*/true);
+    if (caches.empty())
+        return std::nullopt;
+    return caches.back() + "/" + std::string(folderName(folder));
+}
+
+void DiskStream::removeFolder(const std::string& path)
+{
+    if (NSFileManager::defaultManager().removeItemAtPath(path))
+        VELM_LOG(LogLevel::error, "Can't remove item at " + urlText(path));
+}
+
+void DiskStream::createFolder(const std::string& path)
+{
+    if (NSFileManager::defaultManager().createDirectoryAtPath(path, /*withIntermediateDirectories=*/false))
+        VELM_LOG(LogLevel::error, "Can't create item at " + urlText(path));
+}
+
+void DiskStream::removeFolders()
+{
+    for (const auto folder : folderOrder) {
+        if (const auto path = folderURL(folder))
+            removeFolder(*path);
+    }
+}
+
+void DiskStream::createFolders()
+{
+    for (const auto folder : folderOrder) {
+        if (const auto path = folderURL(folder))
+            createFolder(*path);
+    }
+}
+
+void DiskStream::write(const std::string& msg)
+{
+    const auto folder = folderURL(DiskFolder::logs);
+    if (!folder)
+        return;
+    const std::string file = *folder + "/Logs.txt";
+    auto& files = NSFileManager::defaultManager();
+    if (!files.fileExistsAtPath(file)) {
+        if (files.writeString(msg, file))
+            VELM_LOG(LogLevel::debug, "Can't write message to a file on disk");
+        return;
+    }
+    std::error_code error;
+    const auto handle = NSFileHandle::fileHandleForWritingAtPath(file, error);
+    if (!handle) {
+        VELM_LOG(LogLevel::debug, "Can't open fileHandle " + error.message());
+        return;
+    }
+    error = handle->seekToEndOfFile();
+    if (!error)
+        error = handle->writeData(msg);
+    if (const auto closeError = handle->closeFile(); !error)
+        error = closeError;
+    if (error)
+        VELM_LOG(LogLevel::debug, "Can't write message to a file on disk");
+}
+
+void DiskStream::writeXML(const std::string& text, LogLevel level)
+{
+    if (isBelowRequiredLevel(level))
+        return;
+    const auto folder = folderURL(DiskFolder::xmls);
+    if (!folder)
+        return;
+    const std::string file = *folder + "/" + dumpFileName(".xml");
+    VELM_LOG(LogLevel::debug, "try to save xml in " + urlText(file));
+    if (NSFileManager::defaultManager().writeString(text, file))
+        VELM_LOG(LogLevel::debug, "Can't write XML to file on disk");
+    else
+        VELM_LOG(LogLevel::debug, "xml saved in " + urlText(file));
+}
+
+void DiskStream::writeJSON(const JSONObject& dictionary, LogLevel level)
+{
+    if (isBelowRequiredLevel(level))
+        return;
+    const auto folder = folderURL(DiskFolder::jsons);
+    if (!folder)
+        return;
+    const std::string file = *folder + "/" + dumpFileName(".json");
+    VELM_LOG(LogLevel::debug, "save JSON to file path" + urlText(file));
+    const auto stream = NSOutputStream::outputStreamToFileAtPath(file);
+    if (!stream)
+        return;
+    // A failed open leaves the stream without space, which the branch below reports.
+    [[maybe_unused]] const auto openError = stream->open();
+    if (stream->hasSpaceAvailable()) {
+        const JSONObject dump = JSONObject::array({dictionary});
+        if (const auto error = NSJSONSerialization::writeJSONObject(dump, *stream))
+            VELM_LOG(LogLevel::error, "Write JSON to file failed: " + error.message());
+    } else {
+        VELM_LOG(LogLevel::error, "Can't write JSON to file. Stream hasn't available space");
+    }
+    if (const auto error = stream->close())
+        VELM_LOG(LogLevel::error, "Write JSON to file failed: " + error.message());
+}
+
+} // namespace velmora

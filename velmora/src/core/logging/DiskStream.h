@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/JSONObject.h"
+#include "core/logging/DiskFolder.h"
+#include "core/logging/FileWriter.h"
+#include "core/logging/LogLevel.h"
+#include "core/logging/Loggable.h"
+
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+// The agent's diagnostics on disk: the log file "Logs/Logs.txt" and the dumps of built view
+// trees in "XMLs" and "JSONs", under the app's caches folder. Keeps no state between calls;
+// every operation locates its folder anew and does nothing when it cannot. Failures are logged,
+// never reported to the caller. Any thread.
+class DiskStream final : public FileWriter, public Loggable {
+public:
+    DiskStream(LogTag defaultLoggingTag, LogLevel requiredLevel);
+
+    LogTag defaultLoggingTag() const override { return defaultLoggingTag_; }
+    LogLevel requiredLevel() const { return requiredLevel_; }
+
+    // Appends one entry to the log file, whatever its level.
+    void write(const std::string& msg) override;
+    // Writes text as the dump "VELM+<date>.xml", unless level is below the required level.
+    void writeXML(const std::string& text, LogLevel level);
+    // Writes [dictionary] as the dump "VELM+<date>.json", unless level is below the required level.
+    void writeJSON(const JSONObject& dictionary, LogLevel level);
+
+    // The folder's path; none when the caches folder cannot be located.
+    std::optional<std::string> folderURL(DiskFolder folder) const;
+    void removeFolder(const std::string& path);
+    void createFolder(const std::string& path);
+    // Apply to "JSONs", "XMLs" and "Logs", in this order, skipping those that cannot be located.
+    void removeFolders();
+    void createFolders();
+
+private:
+    bool isBelowRequiredLevel(LogLevel level) const;
+
+    const LogTag defaultLoggingTag_;
+    const LogLevel requiredLevel_;
+};
+
+} // namespace velmora

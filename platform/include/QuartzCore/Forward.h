@@ -1,0 +1,12 @@
+#pragma once
+
+struct CGColor;
+struct CGPoint;
+struct CGRect;
+struct CGSize;
+class CGPath;
+
+class CAAnimation;
+class CABasicAnimation;
+class CALayer;
+class CAShapeLayer;

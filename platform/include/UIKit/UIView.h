@@ -39,7 +39,10 @@ inline constexpr double UIViewNoIntrinsicMetric = -1;
 /// go through the table: setCenter(), setAlpha() and the rest do not.
 ///
 /// Views have no transforms. Layout: see NSLayoutConstraint for what the engine solves.
-/// Main thread only, except the method-table members (any thread).
+/// A view joins a tree only once it is in its shared_ptr: a subclass constructor may set
+/// properties but builds its subviews afterwards (in a factory, or awakeFromNib()), and
+/// gives its first frame to the UIView(frame) constructor, which no hook sees.
+/// Main thread only, except the static method-table members (any thread).
 class UIView : public NSObject {
 public:
     UIView();
@@ -176,8 +179,10 @@ public:
     static void animate(NSTimeInterval duration, const std::function<void()>& animations,
         std::function<void(bool finished)> completion = {});
 
-    // Method table. Any thread; an exchange or replacement is atomic per slot, and a call
-    // racing it runs one implementation or the other.
+    // Method table. The static members may be called on any thread: each exchange or
+    // replacement is atomic per slot, and a call racing it runs one implementation or the
+    // other (the first exchange of a selector with a hook that calls the other selector is
+    // safe; undoing it while calls run is not).
     /// Adds a selector with its implementation; false when the selector exists, the
     /// implementation is null or the table is full.
     static bool addMethod(std::string_view selector, UIViewImplementation implementation);
@@ -187,8 +192,8 @@ public:
     static bool exchangeImplementations(std::string_view first, std::string_view second);
     /// Gives an existing selector a new implementation of the same kind.
     static bool replaceMethod(std::string_view selector, UIViewImplementation implementation);
-    /// Calls selector on this view; false (and nothing runs) when the table has no such
-    /// selector of that kind.
+    /// Calls selector on this view, on the thread the implementation allows; false (and
+    /// nothing runs) when the table has no such selector of that kind.
     bool performVoidMethod(std::string_view selector);
     bool performRectMethod(std::string_view selector, CGRect rect);
 

@@ -3,6 +3,7 @@
 #include "UIKit/NSLayoutAttribute.h"
 
 #include <memory>
+#include <utility>
 
 class NSLayoutConstraint;
 class NSObject;

@@ -8,6 +8,7 @@
 #include "UIKit/UIViewContentMode.h"
 #include "UIKit/UIViewImplementation.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>

@@ -22,9 +22,15 @@ void UIViewAnimator::animate(NSTimeInterval duration, const std::function<void()
     const std::uint64_t serial = ++animator.lastSerial_;
     animator.running_.push_back({serial, NSRunLoop::mainRunLoop().now(), duration, {}});
     animator.openBlocks_.push_back(serial);
-    if (animations)
-        animations();
-    animator.openBlocks_.pop_back();
+    {
+        // Closes the block on every way out, so later changes are not booked to it.
+        struct CloseBlock {
+            std::vector<std::uint64_t>& blocks;
+            ~CloseBlock() { blocks.pop_back(); }
+        } closeBlock {animator.openBlocks_};
+        if (animations)
+            animations();
+    }
     // The completion always waits for the duration, whatever the block did.
     NSTimer::scheduledTimer(
         duration, /*repeats=*/false, [serial, completion = std::move(completion)](NSTimer&) {

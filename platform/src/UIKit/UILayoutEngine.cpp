@@ -316,8 +316,8 @@ struct UILayoutEngine::Pass {
         bool changed = false;
         const auto arranged = stack.arrangedSubviews(); // setFrame() may change the list
         for (const auto& view : arranged) {
-            if (view->isHidden())
-                continue; // takes no space
+            if (view->isHidden() || view->superview().get() != &stack)
+                continue; // takes no space, or left the stack in a hook
             const CGSize fitting = fittingSize(*view);
             const double main = along(mainAxis, fitting);
             double cross = along(crossAxis, fitting);

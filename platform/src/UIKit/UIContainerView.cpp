@@ -1,0 +1,35 @@
+#include "UIContainerView.h"
+
+UIContainerView::UIContainerView(const CGRect& frame, Arrangement arrangement)
+    : UIView(frame)
+    , arrangement_(arrangement)
+{
+}
+
+void UIContainerView::arrangeSubviews()
+{
+    const CGRect area = bounds();
+    const auto subviews = this->subviews(); // setFrame() may change the tree
+    if (arrangement_ == Arrangement::sideBySide) {
+        if (subviews.empty())
+            return;
+        const double width = area.size.width / static_cast<double>(subviews.size());
+        for (std::size_t i = 0; i < subviews.size(); ++i) {
+            subviews[i]->setFrame(CGRectMake(
+                area.origin.x + width * static_cast<double>(i), area.origin.y, width, area.size.height));
+        }
+        return;
+    }
+    for (const auto& subview : subviews) {
+        const double barHeight = subview->intrinsicContentSize().height;
+        const CGRect frame = barHeight >= 0 ? CGRect {area.origin, {area.size.width, barHeight}} : area;
+        if (subview->frame() != frame)
+            subview->setFrame(frame);
+    }
+}
+
+void UIContainerView::layoutSubviews()
+{
+    UIView::layoutSubviews();
+    arrangeSubviews();
+}

@@ -1,0 +1,84 @@
+#include "UIKit/UINavigationController.h"
+
+#include "UIContainerView.h"
+
+#include "Foundation/NSThread.h"
+#include "UIKit/UINavigationBar.h"
+#include "UIKit/UIScreen.h"
+
+#include <algorithm>
+
+void UINavigationController::loadView()
+{
+    auto container = std::make_shared<UILayoutContainerView>(UIScreen::mainScreen().bounds());
+    auto transition = std::make_shared<UINavigationTransitionView>();
+    wrapperView_ = std::make_shared<UIViewControllerWrapperView>();
+    navigationBar_ = std::make_shared<UINavigationBar>();
+    container->addSubview(transition);
+    container->addSubview(navigationBar_);
+    transition->addSubview(wrapperView_);
+    container->arrangeSubviews();
+    transition->arrangeSubviews();
+    setView(std::move(container));
+    showTopViewController();
+}
+
+const std::shared_ptr<UINavigationBar>& UINavigationController::navigationBar()
+{
+    view();
+    return navigationBar_;
+}
+
+void UINavigationController::setViewControllers(
+    const std::vector<std::shared_ptr<UIViewController>>& controllers)
+{
+    assertMainThread();
+    const auto previous = childViewControllers();
+    for (const auto& controller : previous)
+        controller->removeFromParentViewController();
+    for (const auto& controller : controllers)
+        addChildViewController(controller);
+    showTopViewController();
+}
+
+void UINavigationController::pushViewController(std::shared_ptr<UIViewController> controller)
+{
+    assertMainThread();
+    if (!controller || controller->parentViewController().get() == this)
+        return;
+    addChildViewController(std::move(controller));
+    showTopViewController();
+}
+
+std::shared_ptr<UIViewController> UINavigationController::popViewController()
+{
+    assertMainThread();
+    if (viewControllers().size() < 2)
+        return nullptr;
+    auto top = viewControllers().back();
+    top->removeFromParentViewController();
+    showTopViewController();
+    return top;
+}
+
+std::shared_ptr<UIViewController> UINavigationController::topViewController() const
+{
+    return viewControllers().empty() ? nullptr : viewControllers().back();
+}
+
+void UINavigationController::showTopViewController()
+{
+    if (!wrapperView_)
+        return; // not loaded yet: loadView() shows the top controller
+    const auto top = topViewController();
+    const auto shown = top ? top->view() : nullptr;
+    const auto subviews = wrapperView_->subviews();
+    for (const auto& subview : subviews) {
+        if (subview != shown)
+            subview->removeFromSuperview();
+    }
+    if (shown) {
+        shown->setFrame(wrapperView_->bounds());
+        wrapperView_->addSubview(shown);
+    }
+}

@@ -1,0 +1,219 @@
+#include "commands/CancelInterval.h"
+#include "core/commands/DataGrabber.h"
+
+#include "support/RunLoopTest.h"
+#include "support/agent/LogCapture.h"
+#include "support/agent/RecordingSockets.h"
+#include "support/agent/TestGrabberOperation.h"
+
+#include <Foundation/NSOperationQueue.h>
+#include <Foundation/NSRunLoop.h>
+#include <UIKit/UIView.h>
+
+#include <memory>
+
+using namespace velmora;
+
+namespace {
+
+// A command that is no operation, as set text: started at once, done when the test says.
+class ManualCommand final : public DataGrabberCommand {
+public:
+    explicit ManualCommand(std::int64_t identifier) : identifier_(identifier) {}
+    CommandType type() const override { return CommandType::dataGrabber; }
+    void setType(CommandType) override {}
+    std::int64_t identifier() const override { return identifier_; }
+    void setIdentifier(std::int64_t identifier) override { identifier_ = identifier; }
+    std::string description() const override { return "ManualCommand"; }
+    std::shared_ptr<UIView> view() const override { return view_; }
+    void setView(std::shared_ptr<UIView> view) override { view_ = std::move(view); }
+    std::optional<SocketCmdError> errorCode() const override { return std::nullopt; }
+    JSONObject response() const override { return {{"uid", identifier_}, {"text", "set"}}; }
+    std::function<void()> completionBlock() const override { return completion_; }
+    void setCompletionBlock(std::function<void()> block) override { completion_ = std::move(block); }
+    std::shared_ptr<DataGrabberCommand> copyCommand() const override { return std::make_shared<ManualCommand>(identifier_); }
+    void start() override { started = true; }
+    void finish() { completion_(); }
+    bool started = false;
+
+private:
+    std::int64_t identifier_;
+    std::shared_ptr<UIView> view_;
+    std::function<void()> completion_;
+};
+
+std::shared_ptr<CancelInterval> cancelInterval(std::int64_t identifier)
+{
+    auto cancel = std::make_shared<CancelInterval>();
+    cancel->setIdentifier(identifier);
+    return cancel;
+}
+
+} // namespace
+
+class DataGrabberTest : public RunLoopTest {
+protected:
+    void TearDown() override
+    {
+        // Let every chain end before the grabber and its queue go.
+        ASSERT_TRUE(runUntil([&] { return grabber->queue().allOperationsAreFinished(); }));
+        grabber.reset();
+        RunLoopTest::TearDown();
+    }
+
+    std::shared_ptr<TestGrabberOperation::Shared> makeShared(bool gated = false)
+    {
+        auto shared = std::make_shared<TestGrabberOperation::Shared>();
+        if (gated)
+            shared->gate = std::make_shared<TestGate>();
+        return shared;
+    }
+    // The "run" numbers of the replies sent for an identifier, in order.
+    std::vector<int> runsReplied(std::int64_t uid) const
+    {
+        std::vector<int> runs;
+        for (const auto& sent : sockets->sent()) {
+            if (sent.event == "dataGrabber" && sent.payload.value("uid", -1) == uid)
+                runs.push_back(sent.payload.value("run", -1));
+        }
+        return runs;
+    }
+
+    LogCapture logs;
+    std::shared_ptr<RecordingSockets> sockets = std::make_shared<RecordingSockets>();
+    std::shared_ptr<UIView> window = std::make_shared<UIView>();
+    std::shared_ptr<DataGrabber> grabber = std::make_shared<DataGrabber>(window, sockets);
+};
+
+TEST_F(DataGrabberTest, RunsAnOperationOnceAndRepliesOnItsTypesEvent)
+{
+    auto shared = makeShared();
+    auto operation = std::make_shared<TestGrabberOperation>(7, std::nullopt, shared);
+    grabber->add(operation);
+    EXPECT_EQ(operation->view(), window);
+    ASSERT_TRUE(runUntil([&] { return sockets->count() == 1; }));
+    advance(10);
+    EXPECT_EQ(runsReplied(7), std::vector<int>{1});
+    EXPECT_EQ(grabber->queue().name(), "DataGrabberQueue");
+    EXPECT_EQ(grabber->queue().qualityOfService(), NSQualityOfService::utility);
+}
+
+TEST_F(DataGrabberTest, RepeatsAfterTheIntervalCountedFromTheEndOfEachRun)
+{
+    auto shared = makeShared(/*gated=*/true);
+    grabber->add(std::make_shared<TestGrabberOperation>(3, 0.5, shared));
+    ASSERT_TRUE(runUntil([&] { return shared->gate->waiting() == 1; }));
+    // The run takes a second of the clock before it answers.
+    advance(1.0);
+    shared->gate->open();
+    ASSERT_TRUE(runUntil([&] { return runsReplied(3).size() == 1; }));
+    // Let the completion hand the copy to main, where its timer starts.
+    ASSERT_TRUE(runUntil([&] { return !NSRunLoop::mainRunLoop().hasPendingBlocks() && shared->started == 1; }));
+    runOnce();
+    advance(0.49);
+    EXPECT_EQ(shared->started, 1);
+    advance(0.01);
+    ASSERT_TRUE(runUntil([&] { return runsReplied(3).size() == 2; }));
+    EXPECT_EQ(runsReplied(3), (std::vector<int>{1, 2}));
+}
+
+TEST_F(DataGrabberTest, AnIntervalOfZeroQueuesTheCopyOnALaterPassWithoutTimePassing)
+{
+    auto shared = makeShared();
+    shared->failFromRun = 3;
+    grabber->add(std::make_shared<TestGrabberOperation>(4, 0.0, shared));
+    // The clock never moves: each copy is queued on a later pass of the loop.
+    ASSERT_TRUE(runUntil([&] { return runsReplied(4).size() == 3; }));
+    ASSERT_TRUE(runUntil([&] { return grabber->queue().allOperationsAreFinished(); }));
+    for (int pass = 0; pass < 5; ++pass)
+        runOnce();
+    EXPECT_EQ(runsReplied(4), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(DataGrabberTest, AFailedRunIsReportedAndEndsItsChain)
+{
+    auto shared = makeShared();
+    shared->failFromRun = 1;
+    grabber->add(std::make_shared<TestGrabberOperation>(8, 0.5, shared));
+    ASSERT_TRUE(runUntil([&] { return sockets->count() == 1; }));
+    advance(5);
+    EXPECT_EQ(shared->started, 1);
+}
+
+TEST_F(DataGrabberTest, CancelReachesQueuedOrRunningOperationsBeforeWaitingCopiesOnePerCall)
+{
+    // A: ran once, its copy waits on its timer.
+    auto first = makeShared();
+    grabber->add(std::make_shared<TestGrabberOperation>(5, 1.0, first));
+    ASSERT_TRUE(runUntil([&] { return runsReplied(5).size() == 1; }));
+    ASSERT_TRUE(runUntil([&] { return !NSRunLoop::mainRunLoop().hasPendingBlocks(); }));
+    // B: same identifier, running, held at its gate.
+    auto second = makeShared(/*gated=*/true);
+    grabber->add(std::make_shared<TestGrabberOperation>(5, 1.0, second));
+    ASSERT_TRUE(runUntil([&] { return second->gate->waiting() == 1; }));
+
+    grabber->add(cancelInterval(5));
+    EXPECT_EQ(logs.count("cancelled id: 5"), 1u);
+    second->gate->open();
+    ASSERT_TRUE(runUntil([&] { return grabber->queue().allOperationsAreFinished(); }));
+    EXPECT_EQ(second->runs, 0); // the running one sent nothing
+
+    grabber->add(cancelInterval(5));
+    EXPECT_EQ(logs.count("cancelled id: 5"), 2u);
+    advance(5);
+    ASSERT_TRUE(runUntil([&] { return grabber->queue().allOperationsAreFinished(); }));
+    EXPECT_EQ(first->started, 1); // the waiting copy was never queued
+    EXPECT_EQ(runsReplied(5), std::vector<int>{1});
+}
+
+TEST_F(DataGrabberTest, CancelForAnUnknownIdentifierDoesNothing)
+{
+    grabber->add(cancelInterval(99));
+    runOnce();
+    EXPECT_EQ(sockets->count(), 0u);
+    EXPECT_TRUE(logs.entries().empty());
+}
+
+TEST_F(DataGrabberTest, CancellingTheWholeQueueSparesCopiesWaitingOnTimers)
+{
+    auto waiting = makeShared();
+    grabber->add(std::make_shared<TestGrabberOperation>(1, 1.0, waiting));
+    ASSERT_TRUE(runUntil([&] { return runsReplied(1).size() == 1; }));
+    ASSERT_TRUE(runUntil([&] { return !NSRunLoop::mainRunLoop().hasPendingBlocks(); }));
+    auto running = makeShared(/*gated=*/true);
+    grabber->add(std::make_shared<TestGrabberOperation>(2, 1.0, running));
+    ASSERT_TRUE(runUntil([&] { return running->gate->waiting() == 1; }));
+
+    grabber->queue().cancelAllOperations();
+    running->gate->open();
+    ASSERT_TRUE(runUntil([&] { return grabber->queue().allOperationsAreFinished(); }));
+    advance(1.0);
+    ASSERT_TRUE(runUntil([&] { return runsReplied(1).size() == 2; }));
+    advance(5);
+    EXPECT_EQ(running->runs, 0);
+    EXPECT_TRUE(runsReplied(2).empty());
+}
+
+TEST_F(DataGrabberTest, ACommandThatIsNoOperationStartsAtOnceAndReportsOnCompletion)
+{
+    auto first = std::make_shared<ManualCommand>(6);
+    grabber->add(first);
+    EXPECT_TRUE(first->started);
+    EXPECT_EQ(first->view(), window);
+    auto second = std::make_shared<ManualCommand>(6);
+    grabber->add(second); // replaces the first under the same identifier
+    second->finish();
+    EXPECT_EQ(sockets->count(), 1u);
+    EXPECT_EQ(sockets->sent().front().payload, (JSONObject{{"uid", 6}, {"text", "set"}}));
+}
+
+TEST_F(DataGrabberTest, ACommandKeepsTheViewItWasGiven)
+{
+    auto own = std::make_shared<UIView>();
+    auto shared = makeShared();
+    auto operation = std::make_shared<TestGrabberOperation>(9, std::nullopt, shared);
+    operation->setView(own);
+    grabber->add(operation);
+    EXPECT_EQ(operation->view(), own);
+    ASSERT_TRUE(runUntil([&] { return sockets->count() == 1; }));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/JSONObject.h"
+#include "core/commands/CommandType.h"
+#include "core/logging/Loggable.h"
+
+#include <memory>
+#include <string>
+
+namespace velmora {
+
+class OverlayPresenterProtocol;
+class SocketCommandProtocol;
+class SocketsProtocol;
+class SuggestedElementsManager;
+class ViewConverter;
+
+// Turns one parsed inbound message into one command, with the long-lived collaborators that
+// commands need. Main thread.
+class SocketCommandFactory : public Loggable {
+public:
+    SocketCommandFactory(std::weak_ptr<OverlayPresenterProtocol> overlayPresenter, std::weak_ptr<SocketsProtocol> sockets,
+        std::shared_ptr<ViewConverter> viewConverter, std::shared_ptr<SuggestedElementsManager> suggestionManager);
+    virtual ~SocketCommandFactory() = default;
+
+    LogTag defaultLoggingTag() const override { return LogTag::interactor; }
+
+    // The command for a message of this type, made from its raw payload bytes and its JSON
+    // object. Throws SocketCmdException for unusable data, and other exceptions when a typed
+    // model fails to decode.
+    virtual std::shared_ptr<SocketCommandProtocol> createCommand(
+        CommandType type, const std::string& rawData, const JSONObject& json);
+
+protected:
+    std::shared_ptr<OverlayPresenterProtocol> overlayPresenter() const { return overlayPresenter_.lock(); }
+    std::shared_ptr<SocketsProtocol> sockets() const { return sockets_.lock(); }
+
+private:
+    // The container, which owns the factory, is held weakly.
+    std::weak_ptr<OverlayPresenterProtocol> overlayPresenter_;
+    std::weak_ptr<SocketsProtocol> sockets_;
+    std::shared_ptr<ViewConverter> viewConverter_;
+    std::shared_ptr<SuggestedElementsManager> suggestionManager_;
+};
+
+} // namespace velmora

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/logging/Loggable.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class NSOperationQueue;
+class UIView;
+
+namespace velmora {
+
+class DataGrabberCommand;
+class SocketsProtocol;
+class VelmoraOperation;
+
+// Runs the "dataGrabber" commands: operations on its own wide queue "DataGrabberQueue", set text
+// at once on main; sends every reply under the command's type; repeats a command that has an
+// interval, after that interval, for as long as its runs succeed; cancels by identifier.
+// add() and cancel() run on main; completions, report() and schedule() on any thread.
+class DataGrabber final : public Loggable, public std::enable_shared_from_this<DataGrabber> {
+public:
+    DataGrabber(std::shared_ptr<UIView> view, std::weak_ptr<SocketsProtocol> interactor);
+    ~DataGrabber();
+
+    LogTag defaultLoggingTag() const override { return LogTag::interactor; }
+
+    // The view that commands search from (the key window). Any thread.
+    std::shared_ptr<UIView> view() const;
+    void setView(std::shared_ptr<UIView> view);
+
+    void add(std::shared_ptr<DataGrabberCommand> command);
+    // Cancels the first command with the identifier among the queue's operations (waiting and
+    // running, in order) and then the copies waiting on their timers; one per call.
+    void cancel(std::int64_t identifier);
+    // The completion to install on command; it holds the command and the grabber weakly.
+    std::function<void()> makeCompletion(const std::shared_ptr<DataGrabberCommand>& command);
+    // Queues the copy again after its interval, unless it is cancelled meanwhile.
+    void schedule(std::shared_ptr<VelmoraOperation> copy);
+    // Sends the command's reply under the event of its type.
+    void report(const DataGrabberCommand& command);
+
+    NSOperationQueue& queue() { return *queue_; }
+
+private:
+    void removeScheduled(const std::shared_ptr<VelmoraOperation>& copy);
+    void operationDidComplete(VelmoraOperation& operation, const std::shared_ptr<DataGrabberCommand>& command);
+    void commandDidComplete(const std::shared_ptr<DataGrabberCommand>& command);
+
+    // The container, which owns the grabber, is held weakly.
+    const std::weak_ptr<SocketsProtocol> interactor_;
+    const std::shared_ptr<NSOperationQueue> queue_;
+
+    // Guards view_, commands_ and scheduledOps_, which main and completion threads share.
+    // Never held while calling out.
+    mutable std::mutex mutex_;
+    std::shared_ptr<UIView> view_;
+    // Commands that are not operations (set text), from their start until their completion.
+    std::map<std::int64_t, std::shared_ptr<DataGrabberCommand>> commands_;
+    // Copies waiting for their repeat timer, in the order scheduled.
+    std::vector<std::shared_ptr<VelmoraOperation>> scheduledOps_;
+};
+
+} // namespace velmora

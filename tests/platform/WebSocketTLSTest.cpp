@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 struct TLSCase {
@@ -18,6 +19,8 @@ struct TLSCase {
     const TestServerIdentity& (TestCertificates::*identity)() const;
     std::string host;
     bool isAccepted;
+
+    friend void PrintTo(const TLSCase& tlsCase, std::ostream* stream) { *stream << tlsCase.name; }
 };
 
 // The test authority is the only one trusted, through SSL_CERT_FILE.

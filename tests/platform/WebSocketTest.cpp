@@ -201,8 +201,8 @@ TEST_F(WebSocketTest, DisconnectSendsItsCloseCodeAndReportsCancelledOnly)
         ASSERT_TRUE(waitForEvents("connected", round));
         client->disconnect(c.requested);
         ASSERT_TRUE(waitForEvents("cancelled", round));
-        ASSERT_TRUE(server_.receivedClose().has_value());
-        EXPECT_EQ(server_.receivedClose()->code, c.sent);
+        ASSERT_TRUE(runUntil([&] { return server_.receivedCloses().size() == round; }));
+        EXPECT_EQ(server_.receivedCloses().back().code, c.sent);
     }
     connectAgain(*client);
     EXPECT_EQ(delegate_->count("disconnected"), 0u);
@@ -216,7 +216,7 @@ TEST_F(WebSocketTest, DisconnectWritesTheFramesWrittenBeforeIt)
     client->write("two");
     client->disconnect();
     ASSERT_TRUE(waitForEvents("cancelled"));
-    ASSERT_TRUE(runUntil([&] { return server_.receivedClose().has_value(); }));
+    ASSERT_TRUE(runUntil([&] { return !server_.receivedCloses().empty(); }));
     EXPECT_EQ(server_.receivedFrames(),
         (std::vector<LoopbackWebSocketServer::Frame> {{true, "one"}, {true, "two"}}));
 }
@@ -258,7 +258,7 @@ TEST_F(WebSocketTest, ReportsAnErrorWhenTheUpgradeIsNotAnsweredInTime)
     client->connect();
     ASSERT_TRUE(waitForEvents("error"));
     EXPECT_NE(delegate_->last<WebSocketError>()->description.value_or("").find("timeout"), std::string::npos);
-    EXPECT_EQ(server_.acceptedConnectionCount(), 1u);
+    EXPECT_TRUE(runUntil([&] { return server_.acceptedConnectionCount() == 1; }));
 }
 
 TEST_F(WebSocketTest, ReportsAnErrorWhenTheUpgradeIsDeclined)
@@ -350,7 +350,7 @@ TEST_F(WebSocketTest, ConnectWhileClosingOpensOnceTheCloseHasCompleted)
     client->connect();
     ASSERT_TRUE(waitForEvents("connected", 2));
     EXPECT_EQ(delegate_->names(), (std::vector<std::string> {"connected", "cancelled", "connected"}));
-    EXPECT_EQ(server_.openedConnectionCount(), 2u);
+    EXPECT_TRUE(runUntil([&] { return server_.openedConnectionCount() == 2; }));
 }
 
 TEST_F(WebSocketTest, DisconnectWhileOpeningAbortsTheOpeningAsCancelled)

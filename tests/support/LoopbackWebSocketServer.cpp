@@ -64,7 +64,7 @@ public:
     void receivedClose(Server::Close close)
     {
         std::scoped_lock lock(mutex_);
-        close_ = std::move(close);
+        closes_.push_back(std::move(close));
     }
     void receivedUpgrade(Server::UpgradeRequest request)
     {
@@ -97,10 +97,10 @@ public:
         std::scoped_lock lock(mutex_);
         return pongs_;
     }
-    std::optional<Server::Close> close() const
+    std::vector<Server::Close> closes() const
     {
         std::scoped_lock lock(mutex_);
-        return close_;
+        return closes_;
     }
     std::vector<Server::UpgradeRequest> requests() const
     {
@@ -116,7 +116,7 @@ private:
     std::size_t openCount_ = 0;
     std::vector<Server::Frame> frames_;
     std::vector<std::string> pongs_;
-    std::optional<Server::Close> close_;
+    std::vector<Server::Close> closes_;
     std::vector<Server::UpgradeRequest> requests_;
 };
 
@@ -436,9 +436,9 @@ std::vector<std::string> LoopbackWebSocketServer::receivedPongs() const
     return impl_->recorder->pongs();
 }
 
-std::optional<Server::Close> LoopbackWebSocketServer::receivedClose() const
+std::vector<Server::Close> LoopbackWebSocketServer::receivedCloses() const
 {
-    return impl_->recorder->close();
+    return impl_->recorder->closes();
 }
 
 std::vector<Server::UpgradeRequest> LoopbackWebSocketServer::upgradeRequests() const

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,8 +62,8 @@ public:
     std::vector<Frame> receivedFrames() const;
     /// The payloads of the pongs received.
     std::vector<std::string> receivedPongs() const;
-    /// The close frame last received from a client.
-    std::optional<Close> receivedClose() const;
+    /// The close frames received from clients, in order.
+    std::vector<Close> receivedCloses() const;
     /// The upgrade requests read, in order.
     std::vector<UpgradeRequest> upgradeRequests() const;
 

@@ -209,6 +209,7 @@ private:
 
     void handshakeOnIo()
     {
+        assert(strand_.running_in_this_thread());
         auto& stream = *stream_;
         stream.set_option(websocket::permessage_deflate {}); // its defaults leave compression off
         websocket::stream_base::timeout timeouts {};
@@ -254,6 +255,7 @@ private:
     // Keeps exactly one read pending while open: Beast answers pings and closes only then.
     void readOnIo()
     {
+        assert(strand_.running_in_this_thread());
         stream_->async_read(buffer_, beast::bind_front_handler(&BasicWebSocketConnection::onRead, self()));
     }
 
@@ -276,6 +278,7 @@ private:
     // One write in flight; the rest wait in the outbox in order.
     void writeFrontOnIo()
     {
+        assert(strand_.running_in_this_thread());
         stream_->text(true);
         stream_->async_write(net::buffer(outbox_.front()),
             beast::bind_front_handler(&BasicWebSocketConnection::onWrite, self()));
@@ -296,6 +299,7 @@ private:
 
     void startCloseOnIo()
     {
+        assert(strand_.running_in_this_thread());
         isCloseStarted_ = true;
         stream_->async_close(websocket::close_reason(closeCode_),
             beast::bind_front_handler(&BasicWebSocketConnection::onClose, self()));
@@ -310,6 +314,7 @@ private:
     // The terminal event for a failed step.
     void failOnIo(const beast::error_code& error)
     {
+        assert(strand_.running_in_this_thread());
         if (phase_ == Phase::closing) {
             // Asked to close: a started close reports through onClose, which is still to come.
             if (!isCloseStarted_)
@@ -331,6 +336,7 @@ private:
 
     void endOnIo(WebSocketEvent terminal)
     {
+        assert(strand_.running_in_this_thread());
         if (phase_ == Phase::ended)
             return;
         phase_ = Phase::ended;
@@ -344,6 +350,7 @@ private:
     // outbox stays: a write may still point at its front until its handler has run.
     void stopOnIo()
     {
+        assert(strand_.running_in_this_thread());
         deadline_.cancel();
         resolver_.cancel();
         beast::get_lowest_layer(*stream_).close();

@@ -66,7 +66,8 @@ TEST(NSURLTest, SplitsTheTextIntoItsParts)
         std::optional<std::string> query;
     };
     const Case cases[] = {
-        {"wss://automation.example.tv/device", "wss", "automation.example.tv", std::nullopt, "/device", std::nullopt},
+        {"wss://automation.example.tv/device", "wss", "automation.example.tv", std::nullopt, "/device",
+            std::nullopt},
         {"WS://Host:9000", "WS", "Host", 9000, "", std::nullopt},
         {"ws://[::1]:80/a%20b?x=%41&y#frag", "ws", "::1", 80, "/a b", "x=%41&y"},
         {"ws://u:p@h:/?", "ws", "h", std::nullopt, "/", ""},

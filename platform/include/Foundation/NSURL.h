@@ -18,8 +18,7 @@
 /// literal must be one that inet_pton accepts. Nothing is normalized: the parts are read as
 /// written. Immutable, so any thread.
 class NSURL final : public NSObject {
-    struct PrivateToken {
-    };
+    struct PrivateToken { };
     struct Parts {
         std::optional<std::string> scheme;
         std::optional<std::string> host;

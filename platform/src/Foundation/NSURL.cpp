@@ -41,8 +41,7 @@ static bool isPathCharacter(char c)
 }
 
 // True when every character of text is allowed by isAllowed or starts a "%" HEXDIG HEXDIG.
-template <typename Predicate>
-static bool consistsOf(std::string_view text, Predicate isAllowed)
+template <typename Predicate> static bool consistsOf(std::string_view text, Predicate isAllowed)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%') {
@@ -97,8 +96,8 @@ static bool isIPLiteralContent(std::string_view text)
 }
 
 // authority = [ userinfo "@" ] host [ ":" port ]; fills host and port.
-static bool parseAuthority(std::string_view authority, std::optional<std::string>& host,
-    std::optional<std::uint16_t>& port)
+static bool parseAuthority(
+    std::string_view authority, std::optional<std::string>& host, std::optional<std::uint16_t>& port)
 {
     if (const auto at = authority.find('@'); at != std::string_view::npos) {
         const auto userInfo = authority.substr(0, at);

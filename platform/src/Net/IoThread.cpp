@@ -1,0 +1,24 @@
+#include "Net/IoThread.h"
+
+#include <cassert>
+
+IoThread::IoThread()
+    : work_(boost::asio::make_work_guard(context_))
+    // An exception escaping a handler is a bug: it ends the program from the thread function.
+    , thread_([this] { context_.run(); })
+{
+}
+
+IoThread::~IoThread()
+{
+    finish();
+}
+
+void IoThread::finish()
+{
+    if (!thread_.joinable())
+        return;
+    assert(thread_.get_id() != std::this_thread::get_id() && "an I/O thread cannot join itself");
+    work_.reset();
+    thread_.join();
+}

@@ -1,6 +1,58 @@
 #pragma once
 
+/// Velmora: links into a TV app and makes it testable from a remote test-automation server.
+///
+/// The app obtains the launcher and starts it, normally on its main thread once its window is
+/// up:
+///
+///     velmora::VelmoraLauncher::instance()->start();
+///
+/// The process environment decides the rest: start() does nothing unless the variable "velmora"
+/// holds exactly "true"; "domain" replaces the whole server URL; "appId", "remoteId", "role" and
+/// "platform" describe the device to the server.
+
+#include <ObjC/NSObject.h>
+
+#include <atomic>
+#include <memory>
+
 /// The framework's version number.
 extern const double VelmoraVersionNumber;
 /// The framework's version text.
 extern const unsigned char VelmoraVersionString[];
+
+namespace velmora {
+
+class DependencyContainer;
+
+/// The agent's one entry point. Main thread.
+class VelmoraLauncher final : public NSObject {
+public:
+    /// The one launcher, made on first use. Making it sets up the agent's logging (which empties
+    /// its "Logs", "XMLs" and "JSONs" folders in the app's caches folder) and its overlay; it
+    /// connects to nothing.
+    static std::shared_ptr<VelmoraLauncher> instance();
+
+    /// Starts the agent when the environment variable "velmora" is exactly "true" and the agent
+    /// is not running: it then connects to the server whenever the network is reachable.
+    void start();
+    /// Closes the connection and takes the overlay off the screen; does nothing unless running.
+    /// A later start() runs the agent again.
+    void stop();
+    bool isRunning() const { return isRunning_; }
+
+    /// The agent's internals, for its own use.
+    const std::shared_ptr<DependencyContainer>& dependecyContainer() const { return dependecyContainer_; }
+
+    // Public for std::make_shared only; use instance().
+    struct PrivateToken {
+        explicit PrivateToken() = default;
+    };
+    explicit VelmoraLauncher(PrivateToken);
+
+private:
+    const std::shared_ptr<DependencyContainer> dependecyContainer_;
+    std::atomic<bool> isRunning_{false};
+};
+
+} // namespace velmora

@@ -1,5 +1,6 @@
 #include "commands/SocketCommandFactory.h"
 
+#include "core/commands/DeviceStatusCommand.h"
 #include "core/commands/SocketCmdError.h"
 #include "core/commands/SocketCommandProtocol.h"
 
@@ -16,9 +17,20 @@ SocketCommandFactory::SocketCommandFactory(std::weak_ptr<OverlayPresenterProtoco
 }
 
 std::shared_ptr<SocketCommandProtocol> SocketCommandFactory::createCommand(
-    CommandType, const std::string&, const JSONObject&)
+    CommandType type, const std::string& rawData, const JSONObject&)
 {
-    // FIXME: no command of any type can be made yet; every message is answered as unsupported.
+    switch (type) {
+    case CommandType::deviceStatus:
+        return std::make_shared<DeviceStatusCommand>(overlayPresenter(), rawData);
+    case CommandType::admin:
+    case CommandType::previewData:
+    case CommandType::testQuery:
+    case CommandType::testSummary:
+    case CommandType::dataGrabber:
+        // FIXME: the commands of these types are not built yet; their messages are answered as
+        // unsupported.
+        throw SocketCmdException(SocketCmdError::invalidType);
+    }
     throw SocketCmdException(SocketCmdError::invalidType);
 }
 

@@ -31,9 +31,11 @@ public:
     virtual std::shared_ptr<SocketCommandProtocol> createCommand(
         CommandType type, const std::string& rawData, const JSONObject& json);
 
-protected:
+    // The presenter and sockets interfaces handed to every command: the container.
     std::shared_ptr<OverlayPresenterProtocol> overlayPresenter() const { return overlayPresenter_.lock(); }
     std::shared_ptr<SocketsProtocol> sockets() const { return sockets_.lock(); }
+    const std::shared_ptr<ViewConverter>& viewConverter() const { return viewConverter_; }
+    const std::shared_ptr<SuggestedElementsManager>& suggestionManager() const { return suggestionManager_; }
 
 private:
     // The container, which owns the factory, is held weakly.

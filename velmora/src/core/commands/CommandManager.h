@@ -38,6 +38,9 @@ public:
     // Hands the command on; false when it is neither a data-grabber command nor an operation.
     bool dispatch(const std::shared_ptr<SocketCommandProtocol>& command);
 
+    const std::shared_ptr<SocketCommandFactory>& cmdFactory() const { return cmdFactory_; }
+    const std::shared_ptr<DataGrabber>& dataGrabber() const { return dataGrabber_; }
+
     // The serial queue, made on first use. Nothing ever cancels or empties it.
     NSOperationQueue& backgroundQueue();
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/commands/DeviceStatus.h"
+
+#include "support/LoopbackWebSocketServer.h"
+#include "support/RunLoopTest.h"
+#include "support/ScopedEnvironmentVariable.h"
+#include "support/ScopedReachabilityFactory.h"
+#include "support/ScriptableReachabilityMonitor.h"
+#include "support/TemporaryDirectory.h"
+
+#include <velmora/Velmora.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+/// Runs the whole agent, started through its launcher with the environment set, against the
+/// loopback server; the network's reachability is scripted. One launcher per test program run:
+/// each test runs in a process of its own.
+class AgentOnLoopbackTest : public RunLoopTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    velmora::VelmoraLauncher& launcher() { return *velmora::VelmoraLauncher::instance(); }
+    LoopbackWebSocketServer& server() { return server_; }
+    /// The monitor the agent made; null before the first start().
+    std::shared_ptr<ScriptableReachabilityMonitor> monitor() const { return monitor_; }
+
+    /// Reports the network reachable and waits until the agent has opened connection number n.
+    bool connect(std::size_t connections = 1);
+    /// The texts of the frames the server received, in order.
+    std::vector<std::string> receivedTexts() const;
+    /// Waits until the server has received text.
+    bool waitForText(const std::string& text);
+    /// Waits until the server has received count frames.
+    bool waitForFrames(std::size_t count);
+    /// The statuses the overlay was asked to show, in order.
+    std::vector<velmora::DeviceStatus> shownStatuses() const;
+    /// Waits until the overlay was asked to show count statuses.
+    bool waitForStatuses(std::size_t count);
+
+private:
+    TemporaryDirectory caches_;
+    LoopbackWebSocketServer server_;
+    ScopedEnvironmentVariable cacheHome_{"XDG_CACHE_HOME", caches_.path()};
+    ScopedEnvironmentVariable gate_{"velmora", "true"};
+    ScopedEnvironmentVariable domain_{"domain", server_.url("127.0.0.1", "/device")};
+    ScopedEnvironmentVariable appId_{"appId", "tv.velmora.demo"};
+    ScopedEnvironmentVariable platform_{"platform", "tvOS"};
+    ScopedEnvironmentVariable remoteId_{"remoteId", std::nullopt};
+    ScopedEnvironmentVariable role_{"role", ""};
+    std::shared_ptr<ScriptableReachabilityMonitor> monitor_;
+    std::unique_ptr<ScopedReachabilityFactory> factory_;
+};

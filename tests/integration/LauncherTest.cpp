@@ -1,0 +1,79 @@
+#include "integration/AgentOnLoopbackTest.h"
+
+#include "core/DependencyContainer.h"
+#include "core/network/NetworkManager.h"
+
+#include "support/ScopedEnvironmentVariable.h"
+
+#include <Foundation/NSSearchPathForDirectoriesInDomains.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+class LauncherTest : public AgentOnLoopbackTest {};
+
+TEST_F(LauncherTest, StartsOnlyWhenTheEnvironmentSaysExactlyTrue)
+{
+    const std::optional<std::string> closeButWrong[] = {std::nullopt, "TRUE", "true ", " true", "1"};
+    for (const auto& value : closeButWrong) {
+        SCOPED_TRACE(value.value_or("(unset)"));
+        ScopedEnvironmentVariable gate("velmora", value);
+        launcher().start();
+        EXPECT_FALSE(launcher().isRunning());
+        EXPECT_EQ(launcher().dependecyContainer()->existingNetworkManager(), nullptr);
+        EXPECT_EQ(monitor(), nullptr);
+    }
+    launcher().start();
+    EXPECT_TRUE(launcher().isRunning());
+    EXPECT_NE(launcher().dependecyContainer()->existingNetworkManager(), nullptr);
+}
+
+TEST_F(LauncherTest, TheFirstInstanceWipesTheDumpFoldersAndLaterOnesDoNot)
+{
+    const auto caches = NSSearchPathForDirectoriesInDomains(NSCachesDirectory, NSUserDomainMask, true).back();
+    fs::create_directories(caches + "/XMLs");
+    std::ofstream(caches + "/XMLs/VELM+old.xml") << "<old/>";
+    auto first = velmora::VelmoraLauncher::instance();
+    EXPECT_FALSE(fs::exists(caches + "/XMLs/VELM+old.xml"));
+    EXPECT_TRUE(fs::is_directory(caches + "/JSONs"));
+    std::ofstream(caches + "/XMLs/VELM+new.xml") << "<new/>";
+    EXPECT_EQ(velmora::VelmoraLauncher::instance(), first);
+    EXPECT_TRUE(fs::exists(caches + "/XMLs/VELM+new.xml"));
+}
+
+TEST_F(LauncherTest, StartTwiceRunsOnce)
+{
+    launcher().start();
+    launcher().start();
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(waitForStatuses(3));
+    for (int pass = 0; pass < 20; ++pass)
+        runOnce();
+    // One "offline" from the one start, then the connection's statuses.
+    EXPECT_EQ(shownStatuses(),
+        (std::vector<velmora::DeviceStatus>{
+            velmora::DeviceStatus::offline, velmora::DeviceStatus::connecting, velmora::DeviceStatus::connected}));
+}
+
+TEST_F(LauncherTest, StopThenStartRunsAgainWithoutConnecting)
+{
+    launcher().start();
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(waitForStatuses(3));
+    launcher().stop();
+    ASSERT_TRUE(runUntil([&] { return !server().hasOpenConnection(); }));
+    launcher().start();
+    EXPECT_TRUE(launcher().isRunning());
+    ASSERT_TRUE(waitForStatuses(4));
+    EXPECT_EQ(shownStatuses().back(), velmora::DeviceStatus::offline);
+    EXPECT_EQ(server().openedConnectionCount(), 1u);
+}
+
+TEST_F(LauncherTest, StopBeforeStartDoesNothing)
+{
+    launcher().stop();
+    EXPECT_FALSE(launcher().isRunning());
+    EXPECT_EQ(launcher().dependecyContainer()->existingNetworkManager(), nullptr);
+}

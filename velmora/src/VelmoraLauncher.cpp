@@ -1,0 +1,49 @@
+#include "velmora/Velmora.h"
+
+#include "core/DependencyContainer.h"
+#include "core/RunOnMainThread.h"
+#include "core/network/NetworkManager.h"
+#include "core/network/WebSocketManager.h"
+#include "overlay/OverlayPresenter.h"
+
+#include <Foundation/NSProcessInfo.h>
+#include <Foundation/NoDestructor.h>
+
+namespace velmora {
+
+std::shared_ptr<VelmoraLauncher> VelmoraLauncher::instance()
+{
+    static NoDestructor<std::shared_ptr<VelmoraLauncher>> launcher(std::make_shared<VelmoraLauncher>(PrivateToken()));
+    return *launcher;
+}
+
+VelmoraLauncher::VelmoraLauncher(PrivateToken)
+    : dependecyContainer_(DependencyContainer::create())
+{
+}
+
+void VelmoraLauncher::start()
+{
+    if (NSProcessInfo::processInfo().environmentValue("velmora") != "true")
+        return;
+    if (isRunning_)
+        return;
+    dependecyContainer_->networkManager()->start();
+    isRunning_ = true;
+}
+
+void VelmoraLauncher::stop()
+{
+    if (!isRunning_)
+        return;
+    if (const auto network = dependecyContainer_->existingNetworkManager()) {
+        if (const auto& socket = network->socketManager())
+            socket->disconnect();
+    }
+    isRunning_ = false;
+    const auto presenter = dependecyContainer_->overlayPresenter();
+    if (runOnMainThread([&] { return presenter->isPresented(); }))
+        presenter->removeOverlay();
+}
+
+} // namespace velmora

@@ -1,0 +1,35 @@
+#include "core/commands/DeviceStatusText.h"
+
+#include "overlay/LocalizedTexts.h"
+
+namespace velmora {
+
+const std::string& text(DeviceStatus status)
+{
+    switch (status) {
+    case DeviceStatus::offline:
+        return LocalizedTexts::offline();
+    case DeviceStatus::connecting:
+        return LocalizedTexts::connecting();
+    case DeviceStatus::controllerNotConnected:
+        return LocalizedTexts::controllerOffline();
+    case DeviceStatus::disabled:
+        return LocalizedTexts::disabled();
+    case DeviceStatus::newDevice:
+    case DeviceStatus::ready:
+        return LocalizedTexts::ready();
+    case DeviceStatus::screensaver:
+        return LocalizedTexts::presentation();
+    case DeviceStatus::testing:
+        return LocalizedTexts::inProgress();
+    case DeviceStatus::connected:
+        return LocalizedTexts::connected();
+    case DeviceStatus::hasPlannedTests:
+        return LocalizedTexts::inUse();
+    case DeviceStatus::quillboxOffline:
+        return LocalizedTexts::quillboxOffline();
+    }
+    return LocalizedTexts::offline();
+}
+
+} // namespace velmora

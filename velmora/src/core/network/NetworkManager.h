@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/JSONObject.h"
+#include "core/commands/SocketsProtocol.h"
+#include "core/logging/Loggable.h"
+
+#include <memory>
+
+namespace velmora {
+
+class CommandManager;
+class VELMConfigProtocol;
+class WebSocketManager;
+
+// Turns the configured URL into the WebSocket manager, with the registration parameters read
+// once from the environment, and forwards every send to it. Sends are dropped when the URL was
+// no valid URL, so that there is no WebSocket manager. Sending members: any thread.
+class NetworkManager final : public SocketsProtocol, public Loggable {
+public:
+    NetworkManager(const std::shared_ptr<VELMConfigProtocol>& config, std::shared_ptr<CommandManager> commandManager);
+
+    LogTag defaultLoggingTag() const override { return LogTag::interactor; }
+
+    // Reports the status offline and writes "register". Main thread.
+    void start();
+
+    void sendResponse(const JSONObject& json, const SocketCommandProtocol& sender) override;
+    void emit(const std::string& socket, const JSONObject& payload) override;
+    void emitMessage(const std::string& socket, const std::string& message) override;
+
+    // None when the URL was no valid URL.
+    const std::shared_ptr<WebSocketManager>& socketManager() const { return socketManager_; }
+
+    // "appId", "remoteId", "role" and "platform" as set in the environment (unset ones left
+    // out), and "version": the framework bundle's short version text when it has one.
+    static JSONObject makeRegisterParams();
+
+private:
+    const std::shared_ptr<CommandManager> commandManager_;
+    std::shared_ptr<WebSocketManager> socketManager_;
+};
+
+} // namespace velmora

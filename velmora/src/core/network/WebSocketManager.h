@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/JSONObject.h"
+#include "core/commands/DeviceStatus.h"
+#include "core/commands/SocketsProtocol.h"
+#include "core/logging/Loggable.h"
+
+#include <Net/WebSocketDelegate.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class NSURL;
+class ReachabilityMonitor;
+class WebSocket;
+
+namespace velmora {
+
+class CommandManager;
+
+// Keeps the one connection to the server: connects whenever the network is reported reachable,
+// registers the device on every connection, reports its connection states as device statuses,
+// parses every text frame into an event name and a payload, answers "ping" itself and hands
+// every other message to the command manager. Main thread, except the sending members (any
+// thread).
+class WebSocketManager final : public SocketsProtocol,
+                               public Loggable,
+                               public WebSocketDelegate,
+                               public std::enable_shared_from_this<WebSocketManager> {
+public:
+    // Makes the client for url and starts watching reachability.
+    static std::shared_ptr<WebSocketManager> create(
+        std::shared_ptr<NSURL> url, std::shared_ptr<CommandManager> commandManager, JSONObject registerParams);
+    ~WebSocketManager() override;
+
+    LogTag defaultLoggingTag() const override { return LogTag::network; }
+
+    void sendResponse(const JSONObject& json, const SocketCommandProtocol& sender) override;
+    // Sends payload under the event name, when it is a valid JSON object; connected or not.
+    void emit(const std::string& socket, const JSONObject& payload) override;
+    void emitMessage(const std::string& socket, const std::string& message) override;
+
+    void connect();
+    // Closes the connection with code 1000.
+    void disconnect();
+
+    void websocketReceivedEvent(const WebSocketEvent& event) override;
+    void websocketConnected();
+    void websocketDisconnected(const std::string& reason, std::uint16_t statusCode);
+    void websocketReceivedMessage(const std::string& text);
+
+    // The payload's JSON object; none when it is no JSON (logged) or no object (not logged).
+    std::optional<JSONObject> jsonify(const std::string& data);
+
+    const std::shared_ptr<WebSocket>& socket() const { return socket_; }
+    const JSONObject& registerParams() const { return registerParams_; }
+
+    // Public for std::make_shared only; use create().
+    struct PrivateToken {
+        explicit PrivateToken() = default;
+    };
+    WebSocketManager(PrivateToken, std::shared_ptr<NSURL> url, std::shared_ptr<CommandManager> commandManager,
+        JSONObject registerParams);
+
+private:
+    void startConnectionNotifier();
+    // Queues a device-status command with one of the agent's own statuses.
+    void reportStatus(DeviceStatus status);
+
+    const std::shared_ptr<WebSocket> socket_;
+    const std::shared_ptr<CommandManager> commandManager_;
+    const JSONObject registerParams_;
+    // None when it could not be made. Main thread.
+    std::shared_ptr<ReachabilityMonitor> reachability_;
+};
+
+} // namespace velmora

@@ -11,8 +11,8 @@ class NSURL;
 
 /// Plays one item at a time at a rate: 1 plays forward, 0 pauses, a negative rate plays
 /// backwards. The current item's position follows the rate (see AVPlayerItem). An item plays
-/// in one player at a time; a player let go of, or an item taken out of its player, stops
-/// it where it is.
+/// in one player at a time; one taken out of its player, or whose player is destroyed,
+/// stops where it is.
 ///
 /// Any thread: the player takes its own lock, and its item's lock with it where the two
 /// must agree; it calls out to nothing while holding them.

@@ -25,9 +25,11 @@ enum class AVPlayerItemStatus : int { unknown = 0, readyToPlay = 1, failed = 2 }
 /// duration or change of player, plus the time elapsed since then times the rate. It never
 /// goes below 0, and it stops at the duration when the duration is numeric (the player's
 /// rate stays as it was); a duration that is indefinite, as for a live stream, never stops
-/// it. Outside a player, the position stays where it is.
+/// it. Outside a player, the position stays where it is. A moving position counts
+/// nanoseconds; one at rest is the time it stopped at, exactly (a seek's time, 0, the
+/// duration).
 ///
-/// Any thread: every member takes the item's own lock.
+/// Any thread: every member but asset(), which never changes, takes the item's own lock.
 class AVPlayerItem : public NSObject {
 public:
     /// The item of asset; none gives an item with no asset.

@@ -3,6 +3,7 @@
 #include <Foundation/NSThread.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <fstream>
@@ -75,6 +76,8 @@ static ChildOutcome runInChild(const std::function<ChildOutcome()>& check, bool 
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
         return ChildOutcome::failed(std::string("pipe: ") + std::strerror(errno));
+    // Output still buffered would otherwise be written twice, once by each process.
+    std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child < 0) {
         ::close(pipeEnds[0]);

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-class IoThread;
 class WebSocketDelegate;
 
 /// A WebSocket client (RFC 6455) for "ws" and "wss" URLs, with one I/O thread of its own.
@@ -31,7 +30,7 @@ class WebSocketDelegate;
 /// Held in a std::shared_ptr (made by create()). The client may be destroyed while a
 /// connection is open: the destructor drops the connection without a close handshake,
 /// delivers nothing more and joins the I/O thread.
-class WebSocket final : public std::enable_shared_from_this<WebSocket> {
+class WebSocket final {
     struct PrivateToken { };
 
 public:
@@ -49,7 +48,8 @@ public:
     std::shared_ptr<WebSocketDelegate> delegate() const;
 
     /// Opens a connection. Ignored while one is being opened or is open; while one is
-    /// closing, the new one opens once that close has completed. Any thread.
+    /// closing, the new one opens once that close has completed (unless disconnect() is
+    /// called before). Any thread.
     void connect();
     /// Closes the connection with a close frame carrying closeCode, after the frames already
     /// written; ends with "cancelled". A code that no endpoint may send (such as 1005 or
@@ -63,6 +63,7 @@ public:
     WebSocket(PrivateToken, URLRequest request);
 
 private:
+    class IoThread;
     struct Session;
 
     const URLRequest request_;

@@ -27,7 +27,8 @@ struct WebSocketText {
 struct WebSocketBinary {
     std::vector<std::uint8_t> data;
 };
-/// The server pinged; the client has answered. data: none when the ping carried no payload.
+/// The server pinged; the client answers by itself. data: none when the ping carried no
+/// payload.
 struct WebSocketPing {
     std::optional<std::vector<std::uint8_t>> data;
 };

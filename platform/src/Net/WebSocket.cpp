@@ -1,8 +1,8 @@
 #include "Net/WebSocket.h"
 
 #include "Foundation/NSThread.h"
-#include "Net/IoThread.h"
 #include "Net/WebSocketDelegate.h"
+#include "Net/WebSocketIoThread.h"
 #include "Net/WebSocketSession.h"
 
 #include <boost/asio/post.hpp>

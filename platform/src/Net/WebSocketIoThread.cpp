@@ -1,20 +1,20 @@
-#include "Net/IoThread.h"
+#include "Net/WebSocketIoThread.h"
 
 #include <cassert>
 
-IoThread::IoThread()
+WebSocket::IoThread::IoThread()
     : work_(boost::asio::make_work_guard(context_))
     // An exception escaping a handler is a bug: it ends the program from the thread function.
     , thread_([this] { context_.run(); })
 {
 }
 
-IoThread::~IoThread()
+WebSocket::IoThread::~IoThread()
 {
     finish();
 }
 
-void IoThread::finish()
+void WebSocket::IoThread::finish()
 {
     if (!thread_.joinable())
         return;

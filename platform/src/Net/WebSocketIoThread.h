@@ -1,13 +1,15 @@
 #pragma once
 
+#include "Net/WebSocket.h"
+
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 
 #include <thread>
 
-// Runs one io_context on a thread of its own. The context outlives the thread, so objects
-// made from it may be destroyed after finish().
-class IoThread {
+// Runs a client's io_context on a thread of its own. The context outlives the thread, so
+// objects made from it may be destroyed after finish().
+class WebSocket::IoThread {
 public:
     IoThread();
     // Finishes the thread if finish() was not called.

@@ -1,0 +1,98 @@
+#include "core/DependencyContainer.h"
+#include "core/ViewsDispatcher.h"
+#include "core/commands/CommandManager.h"
+#include "core/commands/DataGrabber.h"
+#include "core/network/NetworkManager.h"
+#include "overlay/OverlayPresenter.h"
+
+#include "support/RunLoopTest.h"
+#include "support/ScopedEnvironmentVariable.h"
+#include "support/TemporaryDirectory.h"
+#include "support/agent/LogCapture.h"
+#include "support/agent/TestGrabberOperation.h"
+
+#include <Foundation/NSOperationQueue.h>
+#include <Foundation/NSRunLoop.h>
+
+using namespace velmora;
+
+class DependencyContainerTest : public RunLoopTest {
+protected:
+    void SetUp() override
+    {
+        RunLoopTest::SetUp();
+        container = DependencyContainer::create();
+    }
+    void TearDown() override
+    {
+        ASSERT_TRUE(runUntil([&] { return container->dataGrabber()->queue().allOperationsAreFinished(); }));
+        RunLoopTest::TearDown();
+    }
+
+    TemporaryDirectory caches_;
+    ScopedEnvironmentVariable cacheHome_{"XDG_CACHE_HOME", caches_.path()};
+    // No valid URL: the agent makes no WebSocket manager and reaches no network.
+    ScopedEnvironmentVariable domain_{"domain", ""};
+    std::shared_ptr<DependencyContainer> container;
+};
+
+TEST_F(DependencyContainerTest, MakesThePresenterReachableFromTheViewHooks)
+{
+    const auto dispatcher = ViewsDispatcher::shared();
+    ASSERT_TRUE(dispatcher);
+    EXPECT_EQ(dispatcher->overlayPresenter, container->overlayPresenter());
+}
+
+TEST_F(DependencyContainerTest, MembersAreMadeOnceAndShared)
+{
+    EXPECT_EQ(container->commandManager()->dataGrabber(), container->dataGrabber());
+    EXPECT_EQ(container->commandManager(), container->commandManager());
+    EXPECT_EQ(container->existingNetworkManager(), nullptr);
+    const std::shared_ptr<SocketsProtocol> network = container->networkManager();
+    EXPECT_EQ(container->socketsManager(), network);
+    EXPECT_EQ(container->existingNetworkManager(), container->networkManager());
+}
+
+TEST_F(DependencyContainerTest, WithoutAValidUrlThereIsNoConnectionAndSendsAreDropped)
+{
+    LogCapture logs;
+    EXPECT_EQ(container->networkManager()->socketManager(), nullptr);
+    EXPECT_EQ(logs.messages(), std::vector<std::string>{"Cant create webSocketURL: . Socket is not opened."});
+    container->emit("register", {{"appId", "x"}});
+    container->emitMessage("pong", " 1");
+    EXPECT_EQ(logs.entries().size(), 1u);
+}
+
+TEST_F(DependencyContainerTest, ShowsADeviceStatusOnALaterPassEvenWhenCalledOnMain)
+{
+    container->showDeviceStatus(DeviceStatusDomainModel(DeviceStatus::ready, "rack"));
+    EXPECT_TRUE(container->overlayPresenter()->shownStatuses().empty());
+    runOnce();
+    EXPECT_EQ(container->overlayPresenter()->shownStatuses(),
+        std::vector<DeviceStatusDomainModel>{DeviceStatusDomainModel(DeviceStatus::ready, "rack")});
+}
+
+TEST_F(DependencyContainerTest, OfflineStopsQueuedAndRunningChainsButNotWaitingCopies)
+{
+    auto grabber = container->dataGrabber();
+    // A chain whose copy waits on its repeat timer.
+    auto waiting = std::make_shared<TestGrabberOperation::Shared>();
+    grabber->add(std::make_shared<TestGrabberOperation>(1, 1.0, waiting));
+    ASSERT_TRUE(runUntil([&] { return waiting->runs == 1 && grabber->queue().allOperationsAreFinished(); }));
+    ASSERT_TRUE(runUntil([&] { return !NSRunLoop::mainRunLoop().hasPendingBlocks(); }));
+    // A chain whose operation runs, held at its gate.
+    auto running = std::make_shared<TestGrabberOperation::Shared>();
+    running->gate = std::make_shared<TestGate>();
+    grabber->add(std::make_shared<TestGrabberOperation>(2, 1.0, running));
+    ASSERT_TRUE(runUntil([&] { return running->gate->waiting() == 1; }));
+
+    container->showDeviceStatus(DeviceStatusDomainModel(DeviceStatus::offline, std::nullopt));
+    runOnce();
+    EXPECT_EQ(container->overlayPresenter()->shownStatuses().size(), 1u);
+    running->gate->open();
+    ASSERT_TRUE(runUntil([&] { return grabber->queue().allOperationsAreFinished(); }));
+    advance(1.0);
+    ASSERT_TRUE(runUntil([&] { return waiting->runs == 2; }));
+    advance(5);
+    EXPECT_EQ(running->runs, 0);
+}

@@ -1,0 +1,112 @@
+// A small scripted test-automation server for the demo: it waits for the agent of the sample
+// TV app, prints what the agent registers with, sends a few messages (a ping, a device status,
+// commands and malformed frames) and prints every reply. The port goes to the file named by
+// the first argument, so that the demo script can point the app at it.
+
+#include "support/LoopbackWebSocketServer.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto connectTimeout = 60s;
+constexpr auto replyTimeout = 5s;
+
+// Demo tool, not a test: it polls the server with short sleeps.
+template <typename Condition>
+bool waitFor(Condition condition, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+class Script {
+public:
+    explicit Script(LoopbackWebSocketServer& server) : server_(server) {}
+
+    bool waitForConnection()
+    {
+        return waitFor([&] { return server_.openedConnectionCount() > 0; }, connectTimeout);
+    }
+
+    // Prints the frames that arrived since the last call, waiting up to timeout for at least
+    // `expected` of them.
+    void printReplies(std::size_t expected, std::chrono::milliseconds timeout = replyTimeout)
+    {
+        waitFor([&] { return server_.receivedFrames().size() >= printed_ + expected; }, timeout);
+        const auto frames = server_.receivedFrames();
+        for (; printed_ < frames.size(); ++printed_)
+            std::cout << "<- " << shortened(frames[printed_].payload) << std::endl;
+    }
+
+    void send(const std::string& frame, const std::string& what)
+    {
+        std::cout << "\n-> " << what << ": " << shortened(frame) << std::endl;
+        server_.sendText(frame);
+    }
+
+private:
+    static std::string shortened(const std::string& text)
+    {
+        constexpr std::size_t limit = 300;
+        return text.size() <= limit ? text : text.substr(0, limit) + "... (" + std::to_string(text.size()) + " bytes)";
+    }
+
+    LoopbackWebSocketServer& server_;
+    std::size_t printed_ = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: tv-demo-server PORT-FILE" << std::endl;
+        return 2;
+    }
+    LoopbackWebSocketServer server;
+    std::ofstream(argv[1]) << server.port() << std::endl;
+    std::cout << "demo server listening on " << server.url("127.0.0.1", "/device") << std::endl;
+
+    Script script(server);
+    if (!script.waitForConnection()) {
+        std::cerr << "demo server: the agent did not connect" << std::endl;
+        return 1;
+    }
+    std::cout << "\nthe agent connected and registered:" << std::endl;
+    script.printReplies(1);
+
+    script.send(R"(["ping", 42])", "a ping, answered by the agent itself");
+    script.printReplies(1);
+    script.send(R"(["deviceStatus", {"type": "READY", "serverName": "demo server"}])",
+        "a device status for the badge (no reply)");
+    script.printReplies(0, 500ms);
+    script.send(R"(["adminCommand", {"type": "selectElement", "uid": 7, "selectors": {"text": "Play"}}])",
+        "an admin command");
+    script.printReplies(1);
+    script.send(R"(["adminCommand", {"type": "teleport", "uid": 8}])", "an admin command of an unknown type");
+    script.printReplies(1);
+    script.send(R"(["previewData", this is not JSON])", "a malformed payload");
+    script.printReplies(1);
+    script.send(R"(["holodeck", {}])", "an event the agent does not know");
+    script.printReplies(1);
+    script.send("no comma here", "a frame without a payload (ignored)");
+    script.printReplies(0, 500ms);
+    script.send(R"(["ping", "still there?"])", "another ping");
+    script.printReplies(1);
+
+    std::cout << "\ndemo server: done" << std::endl;
+    return 0;
+}

@@ -14,7 +14,6 @@
 #include <Net/URLRequest.h>
 #include <Net/WebSocket.h>
 
-#include <type_traits>
 #include <variant>
 
 namespace velmora {
@@ -88,28 +87,23 @@ void WebSocketManager::disconnect()
 
 void WebSocketManager::websocketReceivedEvent(const WebSocketEvent& event)
 {
-    std::visit(
-        [this, &event](const auto& payload) {
-            using Event = std::decay_t<decltype(payload)>;
-            if constexpr (std::is_same_v<Event, WebSocketConnected>) {
-                websocketConnected();
-            } else if constexpr (std::is_same_v<Event, WebSocketDisconnected>) {
-                websocketDisconnected(payload.reason, payload.code);
-            } else if constexpr (std::is_same_v<Event, WebSocketText>) {
-                websocketReceivedMessage(payload.text);
-            } else if constexpr (std::is_same_v<Event, WebSocketBinary>) {
-                VELM_LOG(LogLevel::debug, "Websocket recieved data: " + std::to_string(payload.data.size()) + " bytes");
-            } else if constexpr (std::is_same_v<Event, WebSocketPong>) {
-                VELM_LOG(LogLevel::verbose, "Websocket received pong");
-            } else if constexpr (std::is_same_v<Event, WebSocketPing> || std::is_same_v<Event, WebSocketError>
-                || std::is_same_v<Event, WebSocketViabilityChanged>
-                || std::is_same_v<Event, WebSocketReconnectSuggested> || std::is_same_v<Event, WebSocketCancelled>) {
-                // Nothing: no status changes and no reconnection; the next reachable report connects.
-            } else {
-                VELM_LOG(LogLevel::warning, "Unknown event case received " + std::string(name(event)));
-            }
-        },
-        event);
+    if (std::holds_alternative<WebSocketConnected>(event)) {
+        websocketConnected();
+    } else if (const auto* disconnected = std::get_if<WebSocketDisconnected>(&event)) {
+        websocketDisconnected(disconnected->reason, disconnected->code);
+    } else if (const auto* text = std::get_if<WebSocketText>(&event)) {
+        websocketReceivedMessage(text->text);
+    } else if (const auto* binary = std::get_if<WebSocketBinary>(&event)) {
+        VELM_LOG(LogLevel::debug, "Websocket recieved data: " + std::to_string(binary->data.size()) + " bytes");
+    } else if (std::holds_alternative<WebSocketPong>(event)) {
+        VELM_LOG(LogLevel::verbose, "Websocket received pong");
+    } else if (std::holds_alternative<WebSocketPing>(event) || std::holds_alternative<WebSocketError>(event)
+        || std::holds_alternative<WebSocketViabilityChanged>(event)
+        || std::holds_alternative<WebSocketReconnectSuggested>(event) || std::holds_alternative<WebSocketCancelled>(event)) {
+        // Nothing: no status changes and no reconnection; the next reachable report connects.
+    } else {
+        VELM_LOG(LogLevel::warning, "Unknown event case received " + std::string(name(event)));
+    }
 }
 
 void WebSocketManager::websocketConnected()

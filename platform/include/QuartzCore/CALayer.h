@@ -13,6 +13,7 @@
 #include <vector>
 
 class CAAnimation;
+class CGContext;
 
 /// The corners a corner radius rounds: a bit set of the kCALayer...Corner values.
 using CACornerMask = std::uint32_t;
@@ -66,8 +67,8 @@ public:
     bool isOpaque() const { return opaque_; }
     void setOpaque(bool opaque);
 
-    /// What the layer shows inside its bounds: an image object (a UIImage), drawn by the
-    /// renderer; none by default.
+    /// What the layer shows inside its bounds: a CGImage (UIImage::CGImage()), scaled to fill
+    /// the bounds; other objects show nothing. None by default.
     const std::shared_ptr<NSObject>& contents() const { return contents_; }
     void setContents(std::shared_ptr<NSObject> contents);
 
@@ -93,6 +94,19 @@ public:
     std::shared_ptr<CAAnimation> animationForKey(std::string_view key) const;
     /// In the order the animations were added.
     std::vector<std::string> animationKeys() const;
+
+    /// Draws the layer and its sublayers into context, the layer's top-left corner at the
+    /// context's origin (its own position does not count): background colour and contents
+    /// within the corner radius of the masked corners, then drawInContext(), then the
+    /// sublayers in order at their frames (offset by the bounds origin), then the border, all
+    /// at the layer's opacity and clipped to the rounded bounds when it masks to them. Hidden
+    /// layers, and layers whose geometry is not finite, draw nothing.
+    void renderInContext(CGContext& context) const;
+
+protected:
+    /// Draws what a layer class adds, in the layer's own coordinates, after its background and
+    /// contents and below its sublayers. The base draws nothing.
+    virtual void drawInContext(CGContext& context) const;
 
 private:
     bool isSelfOrAncestor(const CALayer& layer) const;

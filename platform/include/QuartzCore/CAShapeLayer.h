@@ -26,6 +26,11 @@ public:
     const std::vector<double>& lineDashPattern() const { return lineDashPattern_; }
     void setLineDashPattern(std::vector<double> pattern);
 
+protected:
+    /// Fills the path (non-zero winding), then strokes it with the line width and the dash
+    /// pattern; a pattern Cairo cannot use (a negative length, or all zero) strokes solid.
+    void drawInContext(CGContext& context) const override;
+
 private:
     std::optional<CGPath> path_;
     std::optional<CGColor> fillColor_ = CGColor {0, 0, 0, 1};

@@ -4,6 +4,8 @@ struct CGColor;
 struct CGPoint;
 struct CGRect;
 struct CGSize;
+class CGContext;
+class CGImage;
 class CGPath;
 
 class CAAnimation;

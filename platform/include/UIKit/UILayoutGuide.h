@@ -9,12 +9,13 @@
 class UIView;
 
 /// A rectangle of a view that constraints can tie to without a view of its own: the view's
-/// layout margins (its bounds inset by layoutMargins()) or a view controller's top layout
-/// guide (a line of zero height along the top of the controller's view). The guide holds
-/// its owning view weakly. Main thread only.
+/// layout margins (its bounds inset by layoutMargins()), a view controller's top layout
+/// guide (a line of zero height along the top of the controller's view) or an image view's
+/// focused frame (the rectangle a focused image grows to: its bounds a tenth larger around
+/// their centre). The guide holds its owning view weakly. Main thread only.
 class UILayoutGuide final : public NSObject {
 public:
-    enum class Kind { layoutMargins, topLayout };
+    enum class Kind { layoutMargins, topLayout, focusedFrame };
 
     UILayoutGuide(std::weak_ptr<UIView> owningView, Kind kind);
 

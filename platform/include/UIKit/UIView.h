@@ -202,6 +202,9 @@ public:
     ObjCValue valueForUndefinedKey(std::string_view key) const override;
 
 protected:
+    /// For a class whose backing layer is of a layer class of its own; layer must not be null.
+    UIView(const CGRect& frame, std::shared_ptr<CALayer> layer);
+
     /// The keys of every view: "accessibilityIdentifier" (text or none), "alpha" (double),
     /// "backgroundColor" (object or none), "contentMode" (signed), "isFocused" (bool),
     /// "isOpaque" (bool), "tag" (signed), "tintColor" (object).

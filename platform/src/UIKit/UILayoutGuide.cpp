@@ -19,6 +19,13 @@ CGRect UILayoutGuide::layoutFrame() const
         return UIEdgeInsetsInsetRect(bounds, view->layoutMargins());
     case Kind::topLayout:
         return {bounds.origin, {bounds.size.width, 0}};
+    case Kind::focusedFrame: {
+        // Each side moves out by a twentieth of the size: a tenth larger, around the centre.
+        const double dx = bounds.size.width / 20;
+        const double dy = bounds.size.height / 20;
+        return CGRectMake(bounds.origin.x - dx, bounds.origin.y - dy, bounds.size.width + 2 * dx,
+            bounds.size.height + 2 * dy);
+    }
     }
     return CGRectZero;
 }

@@ -9,6 +9,8 @@
 #include "UIKit/UIColor.h"
 #include "UIKit/UIWindow.h"
 
+#include <cassert>
+
 // Below this alpha a view takes no touches, as on the platform.
 constexpr double hitTestMinimumAlpha = 0.01;
 
@@ -18,8 +20,14 @@ UIView::UIView()
 }
 
 UIView::UIView(const CGRect& frame)
-    : layer_(std::make_shared<CALayer>())
+    : UIView(frame, std::make_shared<CALayer>())
 {
+}
+
+UIView::UIView(const CGRect& frame, std::shared_ptr<CALayer> layer)
+    : layer_(std::move(layer))
+{
+    assert(layer_ && "a view needs a backing layer");
     layer_->setFrame(frame);
 }
 

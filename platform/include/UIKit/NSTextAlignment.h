@@ -1,0 +1,11 @@
+#pragma once
+
+/// How lines of text sit between the edges, with the platform's values. Natural is left for
+/// the left-to-right texts the platform shows; justified lines are drawn as left.
+enum class NSTextAlignment : int {
+    left = 0,
+    center = 1,
+    right = 2,
+    justified = 3,
+    natural = 4,
+};

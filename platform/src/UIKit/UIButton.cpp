@@ -1,0 +1,49 @@
+#include "UIKit/UIButton.h"
+
+#include "FillingSubview.h"
+
+#include "Foundation/NSThread.h"
+#include "UIKit/UILabel.h"
+
+#include <limits>
+
+// The title goes above whatever else the button holds.
+constexpr std::size_t topmost = std::numeric_limits<std::size_t>::max();
+
+UIButton::UIButton()
+    : UIButton(CGRectZero)
+{
+}
+
+UIButton::UIButton(const CGRect& frame)
+    : UIControl(frame)
+    , titleLabel_(std::make_shared<UILabel>())
+{
+    titleLabel_->setTextAlignment(NSTextAlignment::center);
+}
+
+const std::optional<std::string>& UIButton::currentTitle() const
+{
+    return titleLabel_->text();
+}
+
+void UIButton::setTitle(std::optional<std::string> title)
+{
+    assertMainThread();
+    titleLabel_->setText(std::move(title));
+    attachFillingSubview(*this, titleLabel_, topmost);
+    invalidateIntrinsicContentSize();
+}
+
+CGSize UIButton::intrinsicContentSize() const
+{
+    if (!titleLabel_->text())
+        return UIView::intrinsicContentSize();
+    return titleLabel_->intrinsicContentSize();
+}
+
+void UIButton::layoutSubviews()
+{
+    UIControl::layoutSubviews();
+    fillWithSubview(*this, titleLabel_, topmost);
+}

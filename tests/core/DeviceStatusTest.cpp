@@ -1,8 +1,10 @@
 #include "core/commands/DeviceStatusCommand.h"
-#include "core/commands/DeviceStatusText.h"
+#include "core/commands/DeviceStatusDisplay.h"
 #include "core/commands/SocketCmdError.h"
 
 #include "support/RunLoopTest.h"
+
+#include <UIKit/UIImage.h>
 
 #include <gtest/gtest.h>
 
@@ -81,4 +83,13 @@ TEST(DeviceStatusTest, EachStatusShowsItsLocalizedText)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(text(c.status), c.text);
     }
+}
+
+TEST(DeviceStatusTest, OnlyPlannedTestsHaveAnIcon)
+{
+    const auto refresh = icon(DeviceStatus::hasPlannedTests);
+    ASSERT_TRUE(refresh);
+    EXPECT_GT(refresh->size().width, 0);
+    for (const auto status : {DeviceStatus::offline, DeviceStatus::connected, DeviceStatus::testing, DeviceStatus::ready})
+        EXPECT_EQ(icon(status), nullptr);
 }

@@ -1,6 +1,9 @@
-#include "core/commands/DeviceStatusText.h"
+#include "core/commands/DeviceStatusDisplay.h"
 
+#include "core/FrameworkBundle.h"
 #include "overlay/LocalizedTexts.h"
+
+#include <UIKit/UIImage.h>
 
 namespace velmora {
 
@@ -30,6 +33,13 @@ const std::string& text(DeviceStatus status)
         return LocalizedTexts::quillboxOffline();
     }
     return LocalizedTexts::offline();
+}
+
+std::shared_ptr<UIImage> icon(DeviceStatus status)
+{
+    if (status != DeviceStatus::hasPlannedTests)
+        return nullptr;
+    return UIImage::imageNamed("refresh-green", frameworkBundle());
 }
 
 } // namespace velmora

@@ -1,0 +1,97 @@
+#include "scene/SearchViewController.h"
+
+#include "scene/DemoStyle.h"
+
+#include <QuartzCore/CALayer.h>
+#include <UIKit/UIFont.h>
+#include <UIKit/UILabel.h>
+#include <UIKit/UISearchBar.h>
+#include <UIKit/UITextField.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace tvdemo {
+
+namespace {
+
+// Places the bar, the field and the results across whatever width it gets.
+class SearchView final : public UIView {
+public:
+    std::weak_ptr<UIView> bar;
+    std::weak_ptr<UIView> field;
+    std::weak_ptr<UIView> results;
+
+    void layoutSubviews() override
+    {
+        UIView::layoutSubviews();
+        const double width = bounds().size.width;
+        const double columnWidth = std::min(1100.0, width - 180);
+        const double left = (width - columnWidth) / 2;
+        if (auto view = bar.lock())
+            view->setFrame({{left, 230}, {columnWidth, 90}});
+        if (auto view = field.lock())
+            view->setFrame({{left, 360}, {columnWidth * 0.5, 80}});
+        if (auto view = results.lock())
+            view->setFrame({{left, 490}, {columnWidth, 60}});
+    }
+};
+
+} // namespace
+
+SearchViewController::SearchViewController()
+{
+    setTitle("Search");
+}
+
+void SearchViewController::loadView()
+{
+    setView(std::make_shared<SearchView>());
+}
+
+void SearchViewController::viewDidLoad()
+{
+    UIViewController::viewDidLoad();
+    view()->setBackgroundColor(backgroundColor());
+
+    searchBar_ = std::make_shared<UISearchBar>();
+    searchBar_->setPlaceholder("Movies, shows and people");
+    searchBar_->setBarTintColor(barColor());
+    searchBar_->setBackgroundColor(barColor());
+    searchBar_->layer()->setCornerRadius(16);
+    codeField_ = std::make_shared<UITextField>();
+    codeField_->setPlaceholder("Promotion code");
+    codeField_->setBorderStyle(UITextBorderStyle::roundedRect);
+    codeField_->setBackgroundColor(barColor());
+    codeField_->layer()->setCornerRadius(12);
+    results_ = std::make_shared<UILabel>();
+    results_->setFont(UIFont::systemFontOfSize(28));
+    results_->setTextColor(secondaryTextColor());
+    results_->setText("Type to search the catalogue");
+
+    view()->addSubview(searchBar_);
+    view()->addSubview(codeField_);
+    view()->addSubview(results_);
+    auto search = std::static_pointer_cast<SearchView>(view());
+    search->bar = searchBar_;
+    search->field = codeField_;
+    search->results = results_;
+
+    const auto self = std::static_pointer_cast<SearchViewController>(shared_from_this());
+    searchBar_->setDelegate(self);
+    codeField_->setDelegate(self);
+}
+
+void SearchViewController::searchBarTextDidChange(UISearchBar&, const std::string& searchText)
+{
+    searches_.push_back(searchText);
+    results_->setText(searchText.empty() ? "Type to search the catalogue" : "Results for \u201C" + searchText + "\u201D");
+}
+
+bool SearchViewController::textField(UITextField&, NSRange, const std::string& replacementString)
+{
+    return std::all_of(replacementString.begin(), replacementString.end(),
+        [](unsigned char c) { return std::isdigit(c) || std::isupper(c); });
+}
+
+} // namespace tvdemo

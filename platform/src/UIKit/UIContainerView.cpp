@@ -1,5 +1,7 @@
 #include "UIContainerView.h"
 
+#include "UIKit/UIScreen.h"
+
 UIContainerView::UIContainerView(const CGRect& frame, Arrangement arrangement)
     : UIView(frame)
     , arrangement_(arrangement)
@@ -32,4 +34,16 @@ void UIContainerView::layoutSubviews()
 {
     UIView::layoutSubviews();
     arrangeSubviews();
+}
+
+std::shared_ptr<UILayoutContainerView> makeBarContainerView(std::shared_ptr<UIContainerView> transition,
+    std::shared_ptr<UIView> bar, std::shared_ptr<UIView> wrapper)
+{
+    auto container = std::make_shared<UILayoutContainerView>(UIScreen::mainScreen().bounds());
+    container->addSubview(transition);
+    container->addSubview(std::move(bar));
+    transition->addSubview(std::move(wrapper));
+    container->arrangeSubviews();
+    transition->arrangeSubviews();
+    return container;
 }

@@ -44,3 +44,8 @@ class UIViewControllerWrapperView final : public UIContainerView {
 public:
     using UIContainerView::UIContainerView;
 };
+
+/// The view of a navigation or tab bar controller: a layout container holding transition, which
+/// holds wrapper (where the controller shows its child), and bar along the top above them.
+std::shared_ptr<UILayoutContainerView> makeBarContainerView(std::shared_ptr<UIContainerView> transition,
+    std::shared_ptr<UIView> bar, std::shared_ptr<UIView> wrapper);

@@ -4,22 +4,14 @@
 
 #include "Foundation/NSThread.h"
 #include "UIKit/UINavigationBar.h"
-#include "UIKit/UIScreen.h"
 
 #include <algorithm>
 
 void UINavigationController::loadView()
 {
-    auto container = std::make_shared<UILayoutContainerView>(UIScreen::mainScreen().bounds());
-    auto transition = std::make_shared<UINavigationTransitionView>();
     wrapperView_ = std::make_shared<UIViewControllerWrapperView>();
     navigationBar_ = std::make_shared<UINavigationBar>();
-    container->addSubview(transition);
-    container->addSubview(navigationBar_);
-    transition->addSubview(wrapperView_);
-    container->arrangeSubviews();
-    transition->arrangeSubviews();
-    setView(std::move(container));
+    setView(makeBarContainerView(std::make_shared<UINavigationTransitionView>(), navigationBar_, wrapperView_));
     showTopViewController();
 }
 

@@ -3,23 +3,15 @@
 #include "UIContainerView.h"
 
 #include "Foundation/NSThread.h"
-#include "UIKit/UIScreen.h"
 #include "UIKit/UITabBar.h"
 
 #include <algorithm>
 
 void UITabBarController::loadView()
 {
-    auto container = std::make_shared<UILayoutContainerView>(UIScreen::mainScreen().bounds());
-    auto transition = std::make_shared<UITransitionView>();
     wrapperView_ = std::make_shared<UIViewControllerWrapperView>();
     tabBar_ = std::make_shared<UITabBar>();
-    container->addSubview(transition);
-    container->addSubview(tabBar_);
-    transition->addSubview(wrapperView_);
-    container->arrangeSubviews();
-    transition->arrangeSubviews();
-    setView(std::move(container));
+    setView(makeBarContainerView(std::make_shared<UITransitionView>(), tabBar_, wrapperView_));
     showSelectedViewController();
 }
 

@@ -47,3 +47,16 @@ std::shared_ptr<UILayoutContainerView> makeBarContainerView(std::shared_ptr<UICo
     transition->arrangeSubviews();
     return container;
 }
+
+void showOnlyInWrapper(UIView& wrapper, const std::shared_ptr<UIView>& shown)
+{
+    const auto subviews = wrapper.subviews(); // a copy: removal changes the list
+    for (const auto& subview : subviews) {
+        if (subview != shown)
+            subview->removeFromSuperview();
+    }
+    if (shown) {
+        shown->setFrame(wrapper.bounds());
+        wrapper.addSubview(shown);
+    }
+}

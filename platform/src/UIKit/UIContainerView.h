@@ -49,3 +49,6 @@ public:
 /// holds wrapper (where the controller shows its child), and bar along the top above them.
 std::shared_ptr<UILayoutContainerView> makeBarContainerView(std::shared_ptr<UIContainerView> transition,
     std::shared_ptr<UIView> bar, std::shared_ptr<UIView> wrapper);
+
+/// Makes shown (which may be none) the one subview of wrapper, filling it.
+void showOnlyInWrapper(UIView& wrapper, const std::shared_ptr<UIView>& shown);

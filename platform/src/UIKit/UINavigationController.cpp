@@ -64,13 +64,5 @@ void UINavigationController::showTopViewController()
         return; // not loaded yet: loadView() shows the top controller
     const auto top = topViewController();
     const auto shown = top ? top->view() : nullptr;
-    const auto subviews = wrapperView_->subviews();
-    for (const auto& subview : subviews) {
-        if (subview != shown)
-            subview->removeFromSuperview();
-    }
-    if (shown) {
-        shown->setFrame(wrapperView_->bounds());
-        wrapperView_->addSubview(shown);
-    }
+    showOnlyInWrapper(*wrapperView_, shown);
 }

@@ -69,13 +69,5 @@ void UITabBarController::showSelectedViewController()
         return; // not loaded yet: loadView() shows the selected controller
     const auto selected = selectedViewController();
     const auto shown = selected ? selected->view() : nullptr;
-    const auto subviews = wrapperView_->subviews();
-    for (const auto& subview : subviews) {
-        if (subview != shown)
-            subview->removeFromSuperview();
-    }
-    if (shown) {
-        shown->setFrame(wrapperView_->bounds());
-        wrapperView_->addSubview(shown);
-    }
+    showOnlyInWrapper(*wrapperView_, shown);
 }

@@ -116,7 +116,7 @@ TEST_F(LoggerTest, ConsoleLineJoinsMarkFileLineFunctionAndMessage)
     };
     const Case cases[] = {
         {"/src/Helpers/VELMLoger", "[\xF0\x9F\x94\xA5] VELMLoger VELMLoger[392]: write(_:level:) -> Stream full"},
-        {"VELMLoger.swift", "[\xF0\x9F\x94\xA5] VELMLoger VELMLoger.swift[392]: write(_:level:) -> Stream full"},
+        {"VELMLoger.cpp", "[\xF0\x9F\x94\xA5] VELMLoger VELMLoger.cpp[392]: write(_:level:) -> Stream full"},
         {"", "[\xF0\x9F\x94\xA5] VELMLoger [392]: write(_:level:) -> Stream full"},
     };
     for (const auto& c : cases) {

@@ -12,9 +12,9 @@
 static void BM_SyncHandOverFromWorker(benchmark::State& state)
 {
     auto& loop = NSRunLoop::mainRunLoop();
-    std::atomic<bool> done{false};
-    std::atomic<bool> finished{false};
-    std::atomic<std::int64_t> handOvers{0};
+    std::atomic<bool> done {false};
+    std::atomic<bool> finished {false};
+    std::atomic<std::int64_t> handOvers {0};
     std::jthread worker([&] {
         while (!done) {
             dispatch_sync(dispatch_get_main_queue(), [] {});

@@ -49,7 +49,10 @@ public:
     {
     }
 
-    std::string url() const { return "ws://127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port()) + "/device"; }
+    std::string url() const
+    {
+        return "ws://127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port()) + "/device";
+    }
 
     // Blocks until a client has connected; skipping skipFrames frames it sends first.
     void accept(int skipFrames)
@@ -136,12 +139,13 @@ static void BM_PingRoundTripPlainBeastClient(benchmark::State& state)
     server.accept(/*skipFrames=*/0);
     double seconds = 0;
     for (auto _ : state) {
-        std::atomic<bool> done{false};
+        std::atomic<bool> done {false};
         const auto start = std::chrono::steady_clock::now();
         {
             auto batch = server.runBatch(done);
         }
-        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double elapsed
+            = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(elapsed);
         seconds += elapsed;
     }
@@ -168,7 +172,7 @@ static void BM_PingRoundTripThroughTheAgent(benchmark::State& state)
         auto& loop = NSRunLoop::mainRunLoop();
         velmora::VelmoraLauncher::instance()->start();
         monitor->postReachable();
-        std::atomic<bool> accepted{false};
+        std::atomic<bool> accepted {false};
         std::jthread acceptor([&] {
             server.accept(/*skipFrames=*/1); // the registration
             accepted = true;
@@ -182,17 +186,19 @@ static void BM_PingRoundTripThroughTheAgent(benchmark::State& state)
     auto& loop = NSRunLoop::mainRunLoop();
     double seconds = 0;
     for (auto _ : state) {
-        std::atomic<bool> done{false};
+        std::atomic<bool> done {false};
         const auto start = std::chrono::steady_clock::now();
         auto batch = server.runBatch(done);
         loop.runUntil([&] { return done.load(); }, 60.0);
         batch.join();
-        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double elapsed
+            = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(elapsed);
         seconds += elapsed;
     }
     state.SetItemsProcessed(state.iterations() * roundTripsPerIteration);
-    const double agentRoundTripsPerSecond = roundTripsPerIteration * static_cast<double>(state.iterations()) / seconds;
+    const double agentRoundTripsPerSecond
+        = roundTripsPerIteration * static_cast<double>(state.iterations()) / seconds;
     // Runs after the plain client's benchmark, which leaves its rate behind.
     if (plainRoundTripsPerSecond > 0)
         state.counters["agentToPlain"] = agentRoundTripsPerSecond / plainRoundTripsPerSecond;

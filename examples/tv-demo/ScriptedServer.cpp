@@ -20,8 +20,7 @@ constexpr auto connectTimeout = 60s;
 constexpr auto replyTimeout = 5s;
 
 // Demo tool, not a test: it polls the server with short sleeps.
-template <typename Condition>
-bool waitFor(Condition condition, std::chrono::milliseconds timeout)
+template <typename Condition> bool waitFor(Condition condition, std::chrono::milliseconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {
@@ -34,7 +33,10 @@ bool waitFor(Condition condition, std::chrono::milliseconds timeout)
 
 class Script {
 public:
-    explicit Script(LoopbackWebSocketServer& server) : server_(server) {}
+    explicit Script(LoopbackWebSocketServer& server)
+        : server_(server)
+    {
+    }
 
     bool waitForConnection()
     {
@@ -61,7 +63,9 @@ private:
     static std::string shortened(const std::string& text)
     {
         constexpr std::size_t limit = 300;
-        return text.size() <= limit ? text : text.substr(0, limit) + "... (" + std::to_string(text.size()) + " bytes)";
+        return text.size() <= limit
+            ? text
+            : text.substr(0, limit) + "... (" + std::to_string(text.size()) + " bytes)";
     }
 
     LoopbackWebSocketServer& server_;

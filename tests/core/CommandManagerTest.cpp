@@ -1,6 +1,6 @@
+#include "core/commands/CommandManager.h"
 #include "commands/SocketCommandFactory.h"
 #include "core/RunOnMainThread.h"
-#include "core/commands/CommandManager.h"
 #include "core/commands/DataGrabber.h"
 #include "core/commands/NotFound.h"
 #include "core/commands/SocketCmdError.h"
@@ -27,8 +27,12 @@ namespace {
 class ScriptedFactory final : public SocketCommandFactory {
 public:
     using Maker = std::function<std::shared_ptr<SocketCommandProtocol>(CommandType, const JSONObject&)>;
-    ScriptedFactory() : SocketCommandFactory({}, {}, nullptr, nullptr) {}
-    std::shared_ptr<SocketCommandProtocol> createCommand(CommandType type, const std::string&, const JSONObject& json) override
+    ScriptedFactory()
+        : SocketCommandFactory({}, {}, nullptr, nullptr)
+    {
+    }
+    std::shared_ptr<SocketCommandProtocol> createCommand(
+        CommandType type, const std::string&, const JSONObject& json) override
     {
         return make(type, json);
     }
@@ -82,9 +86,9 @@ private:
 class NotAnOperation final : public SocketCommandProtocol {
 public:
     CommandType type() const override { return CommandType::admin; }
-    void setType(CommandType) override {}
+    void setType(CommandType) override { }
     std::int64_t identifier() const override { return 0; }
-    void setIdentifier(std::int64_t) override {}
+    void setIdentifier(std::int64_t) override { }
     std::string description() const override { return "NotAnOperation"; }
 };
 
@@ -116,12 +120,13 @@ TEST_F(CommandManagerTest, RunsCommandsStrictlyInOrderEvenWhileOneWaitsForMain)
     int made = 0;
     factory->make = [&](CommandType, const JSONObject&) -> std::shared_ptr<SocketCommandProtocol> {
         ++made;
-        return std::make_shared<JournalingOperation>(std::to_string(made), journal, /*readsOnMain=*/made == 1);
+        return std::make_shared<JournalingOperation>(
+            std::to_string(made), journal, /*readsOnMain=*/made == 1);
     };
     manager->invoke(CommandType::admin, {{"type", "info"}, {"uid", 1}}, "");
     manager->invoke(CommandType::admin, {{"type", "info"}, {"uid", 2}}, "");
     ASSERT_TRUE(runUntil([&] { return journal->lines().size() == 4; }));
-    EXPECT_EQ(journal->lines(), (std::vector<std::string>{"start 1", "end 1", "start 2", "end 2"}));
+    EXPECT_EQ(journal->lines(), (std::vector<std::string> {"start 1", "end 1", "start 2", "end 2"}));
     EXPECT_EQ(manager->backgroundQueue().name(), "Velmora Background queue");
     EXPECT_EQ(manager->backgroundQueue().maxConcurrentOperationCount(), 1);
 }
@@ -137,20 +142,21 @@ TEST_F(CommandManagerTest, CreationErrorsAreAnsweredOnTheReplyEventWithTheReques
         JSONObject reply;
     };
     const Case cases[] = {
-        {"AdminUnknownTypeWithoutUid", CommandType::admin, {{"type", "nope"}}, SocketCmdError::invalidType, "passToAdmin",
-            {{"errorType", "lineTypeNotSupported"}, {"uid", NotFound}}},
-        {"AdminUnknownTypeWithUid", CommandType::admin, {{"type", "nope"}, {"uid", 5}}, SocketCmdError::invalidType,
-            "passToAdmin", {{"errorType", "lineTypeNotSupported"}, {"uid", 5}}},
+        {"AdminUnknownTypeWithoutUid", CommandType::admin, {{"type", "nope"}}, SocketCmdError::invalidType,
+            "passToAdmin", {{"errorType", "lineTypeNotSupported"}, {"uid", NotFound}}},
+        {"AdminUnknownTypeWithUid", CommandType::admin, {{"type", "nope"}, {"uid", 5}},
+            SocketCmdError::invalidType, "passToAdmin", {{"errorType", "lineTypeNotSupported"}, {"uid", 5}}},
         {"NoIdNeverQuotesTheUid", CommandType::admin, {{"uid", 5}}, SocketCmdError::noId, "passToAdmin",
             {{"errorType", "internalError"}, {"uid", NotFound}}},
-        {"TrueGivesOne", CommandType::dataGrabber, {{"uid", true}}, SocketCmdError::invalidFeedData, "dataGrabber",
-            {{"errorType", "internalError"}, {"uid", 1}}},
+        {"TrueGivesOne", CommandType::dataGrabber, {{"uid", true}}, SocketCmdError::invalidFeedData,
+            "dataGrabber", {{"errorType", "internalError"}, {"uid", 1}}},
         {"FractionIsCutTowardZero", CommandType::testQuery, {{"uid", 7.9}}, SocketCmdError::invalidType,
             "testQueryResponse", {{"errorType", "lineTypeNotSupported"}, {"uid", 7}}},
         {"TextUidIsNotQuoted", CommandType::admin, {{"uid", "7"}}, SocketCmdError::invalidType, "passToAdmin",
             {{"errorType", "lineTypeNotSupported"}, {"uid", NotFound}}},
-        {"TestSummaryOnItsOwnEvent", CommandType::testSummary, JSONObject::object(), SocketCmdError::invalidFeedData,
-            "testSummary", {{"errorType", "internalError"}, {"uid", NotFound}}},
+        {"TestSummaryOnItsOwnEvent", CommandType::testSummary, JSONObject::object(),
+            SocketCmdError::invalidFeedData, "testSummary",
+            {{"errorType", "internalError"}, {"uid", NotFound}}},
         {"DeviceStatusOnItsOwnEvent", CommandType::deviceStatus, {{"uid", 3}}, SocketCmdError::invalidType,
             "deviceStatus", {{"errorType", "lineTypeNotSupported"}, {"uid", 3}}},
     };
@@ -182,10 +188,12 @@ TEST_F(CommandManagerTest, OtherCreationFailuresAreOnlyLogged)
 
 TEST_F(CommandManagerTest, ACommandThatIsNoOperationIsAnsweredAsAFactoryFailure)
 {
-    factory->make = [](CommandType, const JSONObject&) { return std::make_shared<NotAnOperation>(); };
+    factory->make = [](CommandType, const JSONObject&) {
+        return std::make_shared<NotAnOperation>();
+    };
     manager->invoke(CommandType::admin, {{"uid", 4}}, "");
     ASSERT_EQ(sockets->count(), 1u);
-    EXPECT_EQ(sockets->sent().front().payload, (JSONObject{{"errorType", "internalError"}, {"uid", 4}}));
+    EXPECT_EQ(sockets->sent().front().payload, (JSONObject {{"errorType", "internalError"}, {"uid", 4}}));
     EXPECT_TRUE(logs.contains("SocketCommandProtocol is not a Operation -> NotAnOperation"));
     EXPECT_TRUE(logs.contains("commandFactoryFailed. JSON \u2013 Optional({\"uid\":4})"));
 }
@@ -199,5 +207,5 @@ TEST_F(CommandManagerTest, DataGrabberCommandsGoToTheDataGrabber)
     manager->invoke(CommandType::dataGrabber, {{"uid", 11}}, "");
     ASSERT_TRUE(runUntil([&] { return sockets->count() == 1; }));
     EXPECT_EQ(sockets->sent().front().event, "dataGrabber");
-    EXPECT_EQ(sockets->sent().front().payload, (JSONObject{{"uid", 11}, {"run", 1}}));
+    EXPECT_EQ(sockets->sent().front().payload, (JSONObject {{"uid", 11}, {"run", 1}}));
 }

@@ -1,5 +1,5 @@
-#include "commands/CancelInterval.h"
 #include "core/commands/DataGrabber.h"
+#include "commands/CancelInterval.h"
 
 #include "support/RunLoopTest.h"
 #include "support/agent/LogCapture.h"
@@ -19,9 +19,12 @@ namespace {
 // A command that is no operation, as set text: started at once, done when the test says.
 class ManualCommand final : public DataGrabberCommand {
 public:
-    explicit ManualCommand(std::int64_t identifier) : identifier_(identifier) {}
+    explicit ManualCommand(std::int64_t identifier)
+        : identifier_(identifier)
+    {
+    }
     CommandType type() const override { return CommandType::dataGrabber; }
-    void setType(CommandType) override {}
+    void setType(CommandType) override { }
     std::int64_t identifier() const override { return identifier_; }
     void setIdentifier(std::int64_t identifier) override { identifier_ = identifier; }
     std::string description() const override { return "ManualCommand"; }
@@ -31,7 +34,10 @@ public:
     JSONObject response() const override { return {{"uid", identifier_}, {"text", "set"}}; }
     std::function<void()> completionBlock() const override { return completion_; }
     void setCompletionBlock(std::function<void()> block) override { completion_ = std::move(block); }
-    std::shared_ptr<DataGrabberCommand> copyCommand() const override { return std::make_shared<ManualCommand>(identifier_); }
+    std::shared_ptr<DataGrabberCommand> copyCommand() const override
+    {
+        return std::make_shared<ManualCommand>(identifier_);
+    }
     void start() override { started = true; }
     void finish() { completion_(); }
     bool started = false;
@@ -93,7 +99,7 @@ TEST_F(DataGrabberTest, RunsAnOperationOnceAndRepliesOnItsTypesEvent)
     EXPECT_EQ(operation->view(), window);
     ASSERT_TRUE(runUntil([&] { return sockets->count() == 1; }));
     advance(10);
-    EXPECT_EQ(runsReplied(7), std::vector<int>{1});
+    EXPECT_EQ(runsReplied(7), std::vector<int> {1});
     EXPECT_EQ(grabber->queue().name(), "DataGrabberQueue");
     EXPECT_EQ(grabber->queue().qualityOfService(), NSQualityOfService::utility);
 }
@@ -108,13 +114,14 @@ TEST_F(DataGrabberTest, RepeatsAfterTheIntervalCountedFromTheEndOfEachRun)
     shared->gate->open();
     ASSERT_TRUE(runUntil([&] { return runsReplied(3).size() == 1; }));
     // Let the completion hand the copy to main, where its timer starts.
-    ASSERT_TRUE(runUntil([&] { return !NSRunLoop::mainRunLoop().hasPendingBlocks() && shared->started == 1; }));
+    ASSERT_TRUE(
+        runUntil([&] { return !NSRunLoop::mainRunLoop().hasPendingBlocks() && shared->started == 1; }));
     runOnce();
     advance(0.49);
     EXPECT_EQ(shared->started, 1);
     advance(0.01);
     ASSERT_TRUE(runUntil([&] { return runsReplied(3).size() == 2; }));
-    EXPECT_EQ(runsReplied(3), (std::vector<int>{1, 2}));
+    EXPECT_EQ(runsReplied(3), (std::vector<int> {1, 2}));
 }
 
 TEST_F(DataGrabberTest, AnIntervalOfZeroQueuesTheCopyOnALaterPassWithoutTimePassing)
@@ -127,7 +134,7 @@ TEST_F(DataGrabberTest, AnIntervalOfZeroQueuesTheCopyOnALaterPassWithoutTimePass
     ASSERT_TRUE(runUntil([&] { return grabber->queue().allOperationsAreFinished(); }));
     for (int pass = 0; pass < 5; ++pass)
         runOnce();
-    EXPECT_EQ(runsReplied(4), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(runsReplied(4), (std::vector<int> {1, 2, 3}));
 }
 
 TEST_F(DataGrabberTest, AFailedRunIsReportedAndEndsItsChain)
@@ -163,7 +170,7 @@ TEST_F(DataGrabberTest, CancelReachesQueuedOrRunningOperationsBeforeWaitingCopie
     advance(5);
     ASSERT_TRUE(runUntil([&] { return grabber->queue().allOperationsAreFinished(); }));
     EXPECT_EQ(first->started, 1); // the waiting copy was never queued
-    EXPECT_EQ(runsReplied(5), std::vector<int>{1});
+    EXPECT_EQ(runsReplied(5), std::vector<int> {1});
 }
 
 TEST_F(DataGrabberTest, CancelForAnUnknownIdentifierDoesNothing)
@@ -204,7 +211,7 @@ TEST_F(DataGrabberTest, ACommandThatIsNoOperationStartsAtOnceAndReportsOnComplet
     grabber->add(second); // replaces the first under the same identifier
     second->finish();
     EXPECT_EQ(sockets->count(), 1u);
-    EXPECT_EQ(sockets->sent().front().payload, (JSONObject{{"uid", 6}, {"text", "set"}}));
+    EXPECT_EQ(sockets->sent().front().payload, (JSONObject {{"uid", 6}, {"text", "set"}}));
 }
 
 TEST_F(DataGrabberTest, ACommandKeepsTheViewItWasGiven)

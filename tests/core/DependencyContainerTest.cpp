@@ -30,9 +30,9 @@ protected:
     }
 
     TemporaryDirectory caches_;
-    ScopedEnvironmentVariable cacheHome_{"XDG_CACHE_HOME", caches_.path()};
+    ScopedEnvironmentVariable cacheHome_ {"XDG_CACHE_HOME", caches_.path()};
     // No valid URL: the agent makes no WebSocket manager and reaches no network.
-    ScopedEnvironmentVariable domain_{"domain", ""};
+    ScopedEnvironmentVariable domain_ {"domain", ""};
     std::shared_ptr<DependencyContainer> container;
 };
 
@@ -57,7 +57,8 @@ TEST_F(DependencyContainerTest, WithoutAValidUrlThereIsNoConnectionAndSendsAreDr
 {
     LogCapture logs;
     EXPECT_EQ(container->networkManager()->socketManager(), nullptr);
-    EXPECT_EQ(logs.messages(), std::vector<std::string>{"Cant create webSocketURL: . Socket is not opened."});
+    EXPECT_EQ(
+        logs.messages(), std::vector<std::string> {"Cant create webSocketURL: . Socket is not opened."});
     container->emit("register", {{"appId", "x"}});
     container->emitMessage("pong", " 1");
     EXPECT_EQ(logs.entries().size(), 1u);
@@ -69,7 +70,7 @@ TEST_F(DependencyContainerTest, ShowsADeviceStatusOnALaterPassEvenWhenCalledOnMa
     EXPECT_TRUE(container->overlayPresenter()->shownStatuses().empty());
     runOnce();
     EXPECT_EQ(container->overlayPresenter()->shownStatuses(),
-        std::vector<DeviceStatusDomainModel>{DeviceStatusDomainModel(DeviceStatus::ready, "rack")});
+        std::vector<DeviceStatusDomainModel> {DeviceStatusDomainModel(DeviceStatus::ready, "rack")});
 }
 
 TEST_F(DependencyContainerTest, OfflineStopsQueuedAndRunningChainsButNotWaitingCopies)

@@ -32,7 +32,8 @@ TEST(DeviceStatusTest, ServerMessagesMapToDisplayedStatuses)
         {R"({"type": "CONTROLLER_NOT_CONNECTED"})", model(DeviceStatus::controllerNotConnected)},
         {R"({"type": "QUILLBOX_OFFLINE"})", model(DeviceStatus::quillboxOffline)},
         {R"({"type": "DISABLED", "isRunningTest": true, "extra": [1]})", model(DeviceStatus::disabled)},
-        {R"({"type": "SCREENSAVER", "serverName": null, "hasPlannedTests": null})", model(DeviceStatus::screensaver)},
+        {R"({"type": "SCREENSAVER", "serverName": null, "hasPlannedTests": null})",
+            model(DeviceStatus::screensaver)},
         {R"({"type": "ready"})", std::nullopt},
         {R"({"serverName": "x"})", std::nullopt},
         {R"({"type": null})", std::nullopt},
@@ -90,6 +91,7 @@ TEST(DeviceStatusTest, OnlyPlannedTestsHaveAnIcon)
     const auto refresh = icon(DeviceStatus::hasPlannedTests);
     ASSERT_TRUE(refresh);
     EXPECT_GT(refresh->size().width, 0);
-    for (const auto status : {DeviceStatus::offline, DeviceStatus::connected, DeviceStatus::testing, DeviceStatus::ready})
+    for (const auto status :
+        {DeviceStatus::offline, DeviceStatus::connected, DeviceStatus::testing, DeviceStatus::ready})
         EXPECT_EQ(icon(status), nullptr);
 }

@@ -34,7 +34,7 @@ protected:
     }
 
     TemporaryDirectory caches_;
-    ScopedEnvironmentVariable cacheHome_{"XDG_CACHE_HOME", caches_.path()};
+    ScopedEnvironmentVariable cacheHome_ {"XDG_CACHE_HOME", caches_.path()};
 
 private:
     std::shared_ptr<Logger> previous_;
@@ -99,10 +99,12 @@ TEST_F(DiskStreamTest, DumpsAreNamedByTheirUtcSecondAndHoldTheirContent)
 TEST_F(DiskStreamTest, JsonDumpIsTheDictionaryInAOneElementArray)
 {
     setUpLogging();
-    Logger::shared()->diskStreamLogger()->writeJSON(JSONObject{{"nodeName", "UIWindow"}, {"nodeType", 1}}, LogLevel::debug);
+    Logger::shared()->diskStreamLogger()->writeJSON(
+        JSONObject {{"nodeName", "UIWindow"}, {"nodeType", 1}}, LogLevel::debug);
     const auto jsons = filesIn("JSONs");
     ASSERT_EQ(jsons.size(), 1u);
-    EXPECT_EQ(JSONObject::parse(contentOf(jsons.front())), JSONObject::array({{{"nodeName", "UIWindow"}, {"nodeType", 1}}}));
+    EXPECT_EQ(JSONObject::parse(contentOf(jsons.front())),
+        JSONObject::array({{{"nodeName", "UIWindow"}, {"nodeType", 1}}}));
 }
 
 TEST_F(DiskStreamTest, DumpBelowTheRequiredLevelWritesAndLogsNothing)

@@ -24,7 +24,7 @@ TEST(ErrorResponseTest, CarriesTheErrorTypeTextAndTheUid)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(caseName(c.error), c.name);
-        EXPECT_EQ(errorResponse(c.error, 12), (JSONObject{{"errorType", c.errorType}, {"uid", 12}}));
+        EXPECT_EQ(errorResponse(c.error, 12), (JSONObject {{"errorType", c.errorType}, {"uid", 12}}));
     }
 }
 
@@ -36,9 +36,9 @@ TEST(ErrorResponseTest, WritesNotFoundAsTheLargestSignedInteger)
 
 TEST(ErrorResponseTest, ExtraEntriesAreAddedAndReplaceTheirKeys)
 {
-    const JSONObject extra{{"message", "WebSocket can't handle unknown message \u2013 nope"}, {"uid", 5}};
+    const JSONObject extra {{"message", "WebSocket can't handle unknown message \u2013 nope"}, {"uid", 5}};
     const JSONObject reply = errorResponse(SocketCmdError::invalidType, NotFound, extra);
     EXPECT_EQ(reply,
-        (JSONObject{{"errorType", "lineTypeNotSupported"}, {"uid", 5},
+        (JSONObject {{"errorType", "lineTypeNotSupported"}, {"uid", 5},
             {"message", "WebSocket can't handle unknown message \u2013 nope"}}));
 }

@@ -83,7 +83,7 @@ TEST_F(KeyWindowTest, IsLookedUpOnMainForOtherThreads)
 {
     auto active = connectScene(UISceneActivationState::foregroundActive);
     auto key = windowIn(active, /*key=*/true);
-    std::atomic<bool> done{false};
+    std::atomic<bool> done {false};
     std::shared_ptr<UIWindow> found;
     std::jthread worker([&] {
         found = keyWindow();

@@ -1,8 +1,8 @@
+#include "core/logging/Logger.h"
+#include "core/logging/FileWriter.h"
 #include "core/logging/LogLevel.h"
 #include "core/logging/Loggable.h"
-#include "core/logging/Logger.h"
 #include "core/logging/LoggerConsole.h"
-#include "core/logging/FileWriter.h"
 
 #include "support/ScopedEnvironmentVariable.h"
 
@@ -26,7 +26,10 @@ public:
 // Logs from its members like any agent type.
 class Reporter final : public Loggable {
 public:
-    explicit Reporter(LogTag tag) : tag_(tag) {}
+    explicit Reporter(LogTag tag)
+        : tag_(tag)
+    {
+    }
     LogTag defaultLoggingTag() const override { return tag_; }
     void report(LogLevel level, const std::string& text) const { VELM_LOG(level, text); }
     void reportCounting(int& produced) const { VELM_LOG(LogLevel::error, std::to_string(++produced)); }
@@ -115,13 +118,15 @@ TEST_F(LoggerTest, ConsoleLineJoinsMarkFileLineFunctionAndMessage)
         std::string expected;
     };
     const Case cases[] = {
-        {"/src/Helpers/VELMLoger", "[\xF0\x9F\x94\xA5] VELMLoger VELMLoger[392]: write(_:level:) -> Stream full"},
+        {"/src/Helpers/VELMLoger",
+            "[\xF0\x9F\x94\xA5] VELMLoger VELMLoger[392]: write(_:level:) -> Stream full"},
         {"VELMLoger.cpp", "[\xF0\x9F\x94\xA5] VELMLoger VELMLoger.cpp[392]: write(_:level:) -> Stream full"},
         {"", "[\xF0\x9F\x94\xA5] VELMLoger [392]: write(_:level:) -> Stream full"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        EXPECT_EQ(LoggerConsole::consoleLine(LogLevel::error, c.file, "write(_:level:)", 392, "Stream full"), c.expected);
+        EXPECT_EQ(LoggerConsole::consoleLine(LogLevel::error, c.file, "write(_:level:)", 392, "Stream full"),
+            c.expected);
     }
 }
 
@@ -155,7 +160,8 @@ TEST_F(LoggerTest, RequiredLevelDropsLowerCallsWithoutProducingThem)
         std::vector<LogLevel> written;
     };
     const Case cases[] = {
-        {LogLevel::debug, {LogLevel::debug, LogLevel::verbose, LogLevel::info, LogLevel::warning, LogLevel::error}},
+        {LogLevel::debug,
+            {LogLevel::debug, LogLevel::verbose, LogLevel::info, LogLevel::warning, LogLevel::error}},
         {LogLevel::warning, {LogLevel::warning, LogLevel::error}},
         {LogLevel::suppressAll, {}},
     };
@@ -165,11 +171,13 @@ TEST_F(LoggerTest, RequiredLevelDropsLowerCallsWithoutProducingThem)
         const Reporter reporter(LogTag::interactor);
         int produced = 0;
         ::testing::internal::CaptureStderr();
-        for (const auto level : {LogLevel::debug, LogLevel::verbose, LogLevel::info, LogLevel::warning, LogLevel::error}) {
-            Logger::shared()->log(level, LogTag::interactor, LogCaller{nullptr, "Reporter"}, "f", "g", 1, [&] {
-                ++produced;
-                return std::string(levelMark(level));
-            });
+        for (const auto level :
+            {LogLevel::debug, LogLevel::verbose, LogLevel::info, LogLevel::warning, LogLevel::error}) {
+            Logger::shared()->log(
+                level, LogTag::interactor, LogCaller {nullptr, "Reporter"}, "f", "g", 1, [&] {
+                    ++produced;
+                    return std::string(levelMark(level));
+                });
         }
         ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(writer->entries.size(), c.written.size());

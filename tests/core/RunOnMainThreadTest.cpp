@@ -12,7 +12,7 @@
 
 using namespace velmora;
 
-class RunOnMainThreadTest : public RunLoopTest {};
+class RunOnMainThreadTest : public RunLoopTest { };
 
 TEST_F(RunOnMainThreadTest, RunsInlineOnMainWithoutTheQueueAlsoWhenNested)
 {
@@ -27,7 +27,7 @@ TEST_F(RunOnMainThreadTest, RunsInlineOnMainWithoutTheQueueAlsoWhenNested)
 
 TEST_F(RunOnMainThreadTest, HandsAWorkersClosureToMainAndReturnsItsValue)
 {
-    std::atomic<bool> done{false};
+    std::atomic<bool> done {false};
     std::optional<std::string> present;
     std::optional<std::string> absent = "not yet";
     bool ranOnMain = false;
@@ -49,10 +49,13 @@ TEST_F(RunOnMainThreadTest, HandsAWorkersClosureToMainAndReturnsItsValue)
 TEST_F(RunOnMainThreadTest, ReturnsMoveOnlyAndNonDefaultConstructibleResults)
 {
     struct Handle {
-        explicit Handle(int v) : value(v) {}
+        explicit Handle(int v)
+            : value(v)
+        {
+        }
         int value;
     };
-    std::atomic<bool> done{false};
+    std::atomic<bool> done {false};
     std::unique_ptr<Handle> handle;
     std::jthread worker([&] {
         handle = runOnMainThread([] { return std::make_unique<Handle>(7); });

@@ -1,6 +1,6 @@
+#include "core/VelmoraConfigurator.h"
 #include "core/VELMConfigProtocol.h"
 #include "core/VELMtvOSConfig.h"
-#include "core/VelmoraConfigurator.h"
 
 #include "support/ScopedEnvironmentVariable.h"
 

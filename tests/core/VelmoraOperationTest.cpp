@@ -23,12 +23,12 @@ public:
             ++worked;
         setFinished(true);
     }
-    std::atomic<int> worked{0};
+    std::atomic<int> worked {0};
 };
 
 } // namespace
 
-class VelmoraOperationTest : public RunLoopTest {};
+class VelmoraOperationTest : public RunLoopTest { };
 
 TEST_F(VelmoraOperationTest, StartsIdleWithItsInitialValues)
 {
@@ -48,17 +48,18 @@ TEST_F(VelmoraOperationTest, CancelOnlyMarksAndLogsAndTheQueueStillStartsIt)
     auto operation = std::make_shared<CountingOperation>();
     operation->setIdentifier(12);
     std::vector<std::string> heard;
-    auto observation = operation->addObserver("cancelled", [&](NSObject&, std::string_view, NSObject::KeyValueChange change) {
-        heard.push_back(change == NSObject::KeyValueChange::prior ? "prior" : "after");
-    });
+    auto observation = operation->addObserver(
+        "cancelled", [&](NSObject&, std::string_view, NSObject::KeyValueChange change) {
+            heard.push_back(change == NSObject::KeyValueChange::prior ? "prior" : "after");
+        });
     operation->cancel();
     EXPECT_TRUE(operation->isCancelled());
     EXPECT_FALSE(operation->isFinished());
-    EXPECT_EQ(heard, (std::vector<std::string>{"prior", "after"}));
+    EXPECT_EQ(heard, (std::vector<std::string> {"prior", "after"}));
     operation->cancel();
     EXPECT_EQ(capture.count("cancelled id: 12"), 2u);
 
-    std::atomic<bool> completed{false};
+    std::atomic<bool> completed {false};
     operation->setCompletionBlock([&] { completed = true; });
     NSOperationQueue queue;
     queue.addOperation(operation);
@@ -71,10 +72,12 @@ TEST_F(VelmoraOperationTest, FinishingIsAnnouncedBeforeAndAfterTheChange)
 {
     CountingOperation operation;
     std::vector<std::string> heard;
-    auto observation = operation.addObserver("finished", [&](NSObject& object, std::string_view, NSObject::KeyValueChange change) {
-        const bool finished = static_cast<CountingOperation&>(object).isFinished();
-        heard.push_back(std::string(change == NSObject::KeyValueChange::prior ? "prior:" : "after:") + (finished ? "1" : "0"));
-    });
+    auto observation = operation.addObserver(
+        "finished", [&](NSObject& object, std::string_view, NSObject::KeyValueChange change) {
+            const bool finished = static_cast<CountingOperation&>(object).isFinished();
+            heard.push_back(std::string(change == NSObject::KeyValueChange::prior ? "prior:" : "after:")
+                + (finished ? "1" : "0"));
+        });
     operation.setFinished(true);
-    EXPECT_EQ(heard, (std::vector<std::string>{"prior:0", "after:1"}));
+    EXPECT_EQ(heard, (std::vector<std::string> {"prior:0", "after:1"}));
 }

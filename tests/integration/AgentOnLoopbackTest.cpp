@@ -53,7 +53,8 @@ bool AgentOnLoopbackTest::waitForFrames(std::size_t count)
 std::vector<velmora::DeviceStatus> AgentOnLoopbackTest::shownStatuses() const
 {
     std::vector<velmora::DeviceStatus> statuses;
-    for (const auto& model : velmora::VelmoraLauncher::instance()->dependecyContainer()->overlayPresenter()->shownStatuses())
+    for (const auto& model :
+        velmora::VelmoraLauncher::instance()->dependecyContainer()->overlayPresenter()->shownStatuses())
         statuses.push_back(model.status);
     return statuses;
 }

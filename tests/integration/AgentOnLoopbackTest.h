@@ -44,13 +44,13 @@ protected:
 private:
     TemporaryDirectory caches_;
     LoopbackWebSocketServer server_;
-    ScopedEnvironmentVariable cacheHome_{"XDG_CACHE_HOME", caches_.path()};
-    ScopedEnvironmentVariable gate_{"velmora", "true"};
-    ScopedEnvironmentVariable domain_{"domain", server_.url("127.0.0.1", "/device")};
-    ScopedEnvironmentVariable appId_{"appId", "tv.velmora.demo"};
-    ScopedEnvironmentVariable platform_{"platform", "tvOS"};
-    ScopedEnvironmentVariable remoteId_{"remoteId", std::nullopt};
-    ScopedEnvironmentVariable role_{"role", ""};
+    ScopedEnvironmentVariable cacheHome_ {"XDG_CACHE_HOME", caches_.path()};
+    ScopedEnvironmentVariable gate_ {"velmora", "true"};
+    ScopedEnvironmentVariable domain_ {"domain", server_.url("127.0.0.1", "/device")};
+    ScopedEnvironmentVariable appId_ {"appId", "tv.velmora.demo"};
+    ScopedEnvironmentVariable platform_ {"platform", "tvOS"};
+    ScopedEnvironmentVariable remoteId_ {"remoteId", std::nullopt};
+    ScopedEnvironmentVariable role_ {"role", ""};
     std::shared_ptr<ScriptableReachabilityMonitor> monitor_;
     std::unique_ptr<ScopedReachabilityFactory> factory_;
 };

@@ -42,7 +42,8 @@ Reply unknownMessage(const std::string& event)
 
 Reply unparsable(const std::string& event, const std::string& payload)
 {
-    return {event, {{"errorType", "internalError"}, {"uid", notFound}, {"message", "Can't parse to JSON " + payload}}};
+    return {event,
+        {{"errorType", "internalError"}, {"uid", notFound}, {"message", "Can't parse to JSON " + payload}}};
 }
 
 Reply unsupported(const std::string& event, std::int64_t uid)
@@ -55,7 +56,7 @@ const std::string nested = deeplyNested(100'000);
 
 } // namespace
 
-class BadFrameTest : public AgentOnLoopbackTest, public ::testing::WithParamInterface<BadFrame> {};
+class BadFrameTest : public AgentOnLoopbackTest, public ::testing::WithParamInterface<BadFrame> { };
 
 // Every frame gets its answer, or silence, and the agent answers the next message on the same
 // connection.
@@ -82,27 +83,38 @@ TEST_P(BadFrameTest, IsAnsweredOrIgnoredAndTheConnectionStaysOpen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, BadFrameTest,
-    ::testing::Values(BadFrame{"Empty", "", std::nullopt}, BadFrame{"NoComma", "ping", std::nullopt},
-        BadFrame{"EventOnly", R"(["ping",])", std::nullopt}, BadFrame{"OnlyBrackets", "[[]]]", std::nullopt},
-        BadFrame{"UnknownEvent", R"(["nope", {}])", unknownMessage("nope")},
-        BadFrame{"EventNamesAreCaseSensitive", R"(["AdminCommand", {"uid":1}])", unknownMessage("AdminCommand")},
-        BadFrame{"BlankBeforeTheEventName", R"([ "adminCommand", {"uid":1}])", unknownMessage(" adminCommand")},
-        BadFrame{"PayloadIsABareWord", R"(["previewData", hello])", unparsable("previewData", " hello")},
-        BadFrame{"PayloadIsAnArray", R"(["testSummary", [{"uid":4}]])", unparsable("testSummary", R"( [{"uid":4})")},
-        BadFrame{"LoneSurrogateEscape", R"(["adminCommand", {"type":"\ud800"}])",
+    ::testing::Values(BadFrame {"Empty", "", std::nullopt}, BadFrame {"NoComma", "ping", std::nullopt},
+        BadFrame {"EventOnly", R"(["ping",])", std::nullopt},
+        BadFrame {"OnlyBrackets", "[[]]]", std::nullopt},
+        BadFrame {"UnknownEvent", R"(["nope", {}])", unknownMessage("nope")},
+        BadFrame {
+            "EventNamesAreCaseSensitive", R"(["AdminCommand", {"uid":1}])", unknownMessage("AdminCommand")},
+        BadFrame {
+            "BlankBeforeTheEventName", R"([ "adminCommand", {"uid":1}])", unknownMessage(" adminCommand")},
+        BadFrame {"PayloadIsABareWord", R"(["previewData", hello])", unparsable("previewData", " hello")},
+        BadFrame {"PayloadIsAnArray", R"(["testSummary", [{"uid":4}]])",
+            unparsable("testSummary", R"( [{"uid":4})")},
+        BadFrame {"LoneSurrogateEscape", R"(["adminCommand", {"type":"\ud800"}])",
             unparsable("adminCommand", R"( {"type":"\ud800"})")},
-        BadFrame{"DeeplyNested", R"(["previewData", )" + nested + "]", unparsable("previewData", " " + nested)},
-        BadFrame{"AdminWithoutUidOrKnownType", R"(["adminCommand", {"type":"nope"}])", unsupported("passToAdmin", notFound)},
-        BadFrame{"AdminUidIsQuoted", R"(["adminCommand", {"type":"nope","uid":5}])", unsupported("passToAdmin", 5)},
-        BadFrame{"UidTrueIsOne", R"(["adminCommand", {"type":"nope","uid":true}])", unsupported("passToAdmin", 1)},
-        BadFrame{"UidFractionIsCutTowardZero", R"(["adminCommand", {"type":"nope","uid":-7.9}])",
+        BadFrame {
+            "DeeplyNested", R"(["previewData", )" + nested + "]", unparsable("previewData", " " + nested)},
+        BadFrame {"AdminWithoutUidOrKnownType", R"(["adminCommand", {"type":"nope"}])",
+            unsupported("passToAdmin", notFound)},
+        BadFrame {"AdminUidIsQuoted", R"(["adminCommand", {"type":"nope","uid":5}])",
+            unsupported("passToAdmin", 5)},
+        BadFrame {
+            "UidTrueIsOne", R"(["adminCommand", {"type":"nope","uid":true}])", unsupported("passToAdmin", 1)},
+        BadFrame {"UidFractionIsCutTowardZero", R"(["adminCommand", {"type":"nope","uid":-7.9}])",
             unsupported("passToAdmin", -7)},
-        BadFrame{"UidAsTextIsNoUid", R"(["adminCommand", {"type":"nope","uid":"7"}])",
+        BadFrame {"UidAsTextIsNoUid", R"(["adminCommand", {"type":"nope","uid":"7"}])",
             unsupported("passToAdmin", notFound)},
-        BadFrame{"HugeUid", R"(["adminCommand", {"type":"nope","uid":1e300}])", unsupported("passToAdmin", notFound)},
-        BadFrame{"UidBeyondSixtyFourBits", R"(["adminCommand", {"type":"nope","uid":184467440737095516150}])",
+        BadFrame {"HugeUid", R"(["adminCommand", {"type":"nope","uid":1e300}])",
             unsupported("passToAdmin", notFound)},
-        BadFrame{"UndecodableDeviceStatus", R"(["deviceStatus", {"type":"ready","uid":2}])", unsupported("deviceStatus", 2)},
-        BadFrame{"MegabytePayload", R"(["adminCommand", {"type":"nope","uid":3,"pad":")" + megabyte + "\"}]",
+        BadFrame {"UidBeyondSixtyFourBits",
+            R"(["adminCommand", {"type":"nope","uid":184467440737095516150}])",
+            unsupported("passToAdmin", notFound)},
+        BadFrame {"UndecodableDeviceStatus", R"(["deviceStatus", {"type":"ready","uid":2}])",
+            unsupported("deviceStatus", 2)},
+        BadFrame {"MegabytePayload", R"(["adminCommand", {"type":"nope","uid":3,"pad":")" + megabyte + "\"}]",
             unsupported("passToAdmin", 3)}),
     [](const auto& info) { return info.param.name; });

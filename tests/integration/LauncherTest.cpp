@@ -12,7 +12,7 @@
 
 namespace fs = std::filesystem;
 
-class LauncherTest : public AgentOnLoopbackTest {};
+class LauncherTest : public AgentOnLoopbackTest { };
 
 TEST_F(LauncherTest, StartsOnlyWhenTheEnvironmentSaysExactlyTrue)
 {
@@ -53,8 +53,8 @@ TEST_F(LauncherTest, StartTwiceRunsOnce)
         runOnce();
     // One "offline" from the one start, then the connection's statuses.
     EXPECT_EQ(shownStatuses(),
-        (std::vector<velmora::DeviceStatus>{
-            velmora::DeviceStatus::offline, velmora::DeviceStatus::connecting, velmora::DeviceStatus::connected}));
+        (std::vector<velmora::DeviceStatus> {velmora::DeviceStatus::offline,
+            velmora::DeviceStatus::connecting, velmora::DeviceStatus::connected}));
 }
 
 TEST_F(LauncherTest, StopThenStartRunsAgainWithoutConnecting)

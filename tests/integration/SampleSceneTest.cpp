@@ -69,7 +69,8 @@ TEST_F(SampleSceneTest, SearchControlsHaveDelegatesThatImplementSomeMethods)
     EXPECT_FALSE(barDelegate->respondsToSelector("searchBar:shouldChangeTextInRange:replacementText:"));
     const auto fieldDelegate = scene.search->codeField()->delegate();
     ASSERT_TRUE(fieldDelegate);
-    EXPECT_TRUE(fieldDelegate->respondsToSelector("textField:shouldChangeCharactersInRange:replacementString:"));
+    EXPECT_TRUE(
+        fieldDelegate->respondsToSelector("textField:shouldChangeCharactersInRange:replacementString:"));
     EXPECT_FALSE(fieldDelegate->respondsToSelector("textFieldShouldClear:"));
     EXPECT_FALSE(fieldDelegate->textField(*scene.search->codeField(), {0, 1}, "a"));
     EXPECT_TRUE(fieldDelegate->textField(*scene.search->codeField(), {0, 1}, "A7"));

@@ -20,7 +20,8 @@ TEST_F(ServerConnectionTest, RegistersOnEveryConnectionWithTheEnvironmentsParame
     launcher().start();
     ASSERT_TRUE(connect());
     ASSERT_TRUE(waitForFrames(1));
-    const auto expected = nlohmann::json{{"appId", "tv.velmora.demo"}, {"platform", "tvOS"}, {"role", ""}, {"version", "1.0"}};
+    const auto expected = nlohmann::json {
+        {"appId", "tv.velmora.demo"}, {"platform", "tvOS"}, {"role", ""}, {"version", "1.0"}};
     EXPECT_EQ(payloadOf(receivedTexts().at(0), "register"), expected);
 
     server().dropConnection();
@@ -68,7 +69,7 @@ TEST_F(ServerConnectionTest, ShowsTheConnectionsAndTheServersStatusesInOrder)
     monitor()->postUnreachable();
     ASSERT_TRUE(waitForStatuses(6));
     EXPECT_EQ(shownStatuses(),
-        (std::vector<DeviceStatus>{DeviceStatus::offline, DeviceStatus::connecting, DeviceStatus::connected,
+        (std::vector<DeviceStatus> {DeviceStatus::offline, DeviceStatus::connecting, DeviceStatus::connected,
             DeviceStatus::ready, DeviceStatus::hasPlannedTests, DeviceStatus::offline}));
 }
 
@@ -81,7 +82,7 @@ TEST_F(ServerConnectionTest, TwoReachableReportsConnectTwiceAndReportConnectingT
     for (int pass = 0; pass < 20; ++pass)
         runOnce();
     EXPECT_EQ(shownStatuses(),
-        (std::vector<DeviceStatus>{DeviceStatus::offline, DeviceStatus::connecting, DeviceStatus::connected,
+        (std::vector<DeviceStatus> {DeviceStatus::offline, DeviceStatus::connecting, DeviceStatus::connected,
             DeviceStatus::connecting}));
     EXPECT_EQ(server().openedConnectionCount(), 1u);
 }

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-class MainQueueTest : public RunLoopTest {};
+class MainQueueTest : public RunLoopTest { };
 
 TEST_F(MainQueueTest, AsyncFromMainRunsOnALaterPassInOrder)
 {
@@ -21,15 +21,15 @@ TEST_F(MainQueueTest, AsyncFromMainRunsOnALaterPassInOrder)
     dispatch_async(dispatch_get_main_queue(), [&] { order.push_back(2); });
     EXPECT_TRUE(order.empty());
     runOnce();
-    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_EQ(order, (std::vector<int> {1, 2}));
     runOnce();
-    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(order, (std::vector<int> {1, 2, 3}));
 }
 
 TEST_F(MainQueueTest, SyncFromAWorkerRunsOnMainAndWaits)
 {
-    std::atomic<bool> ranOnMain{false};
-    std::atomic<bool> returned{false};
+    std::atomic<bool> ranOnMain {false};
+    std::atomic<bool> returned {false};
     std::jthread worker([&] {
         EXPECT_FALSE(NSThread::isMainThread());
         dispatch_sync(dispatch_get_main_queue(), [&] { ranOnMain = NSThread::isMainThread(); });
@@ -49,7 +49,8 @@ TEST_F(MainQueueTest, AsyncFromWorkersKeepsEachWorkersOrder)
             workers.emplace_back([&received, thread] {
                 for (int i = 0; i < perThread; ++i) {
                     // The blocks run on main only, so the vector needs no lock.
-                    dispatch_async(dispatch_get_main_queue(), [&received, thread, i] { received.emplace_back(thread, i); });
+                    dispatch_async(dispatch_get_main_queue(),
+                        [&received, thread, i] { received.emplace_back(thread, i); });
                 }
             });
         }
@@ -67,7 +68,7 @@ TEST_F(MainQueueTest, EndOfPassObserversRunAfterTheBlocksUntilDropped)
     auto observer = NSRunLoop::mainRunLoop().addEndOfPassObserver([&] { order.push_back("observer"); });
     dispatch_async(dispatch_get_main_queue(), [&] { order.push_back("block"); });
     runOnce();
-    EXPECT_EQ(order, (std::vector<std::string>{"block", "observer"}));
+    EXPECT_EQ(order, (std::vector<std::string> {"block", "observer"}));
     observer.reset();
     runOnce();
     EXPECT_EQ(order.size(), 2u);
@@ -80,7 +81,7 @@ TEST_F(MainQueueTest, RunUntilGivesUpAfterItsTimeout)
 
 TEST(MainQueueRunTest, RunReturnsWhenStoppedFromAnotherThread)
 {
-    std::atomic<bool> ran{false};
+    std::atomic<bool> ran {false};
     std::jthread worker([&] {
         dispatch_sync(dispatch_get_main_queue(), [&] { ran = true; });
         NSRunLoop::mainRunLoop().stop();

@@ -20,9 +20,15 @@ public:
 protected:
     std::optional<ObjCValue> readDeclaredKey(std::string_view key) const override
     {
-        static const ObjCPropertyTable<Shape> table{
-            {"name", [](const Shape& shape) { return ObjCValue::text(shape.name); }},
-            {"corners", [](const Shape& shape) { return ObjCValue::signedInteger(shape.corners); }},
+        static const ObjCPropertyTable<Shape> table {
+            {"name",
+                [](const Shape& shape) {
+                    return ObjCValue::text(shape.name);
+                }},
+            {"corners",
+                [](const Shape& shape) {
+                    return ObjCValue::signedInteger(shape.corners);
+                }},
         };
         if (auto value = table.read(*this, key))
             return value;
@@ -56,17 +62,23 @@ protected:
 private:
     static const ObjCPropertyTable<Square>& table()
     {
-        static const ObjCPropertyTable<Square> table{
-            {{"isFilled", [](const Square& square) { return ObjCValue::boolean(square.filled); }},
+        static const ObjCPropertyTable<Square> table {
+            {{"isFilled",
+                 [](const Square& square) {
+                     return ObjCValue::boolean(square.filled);
+                 }},
                 // Overrides the base class's answer for the same key.
-                {"corners", [](const Square&) { return ObjCValue::unsignedInteger(4); }}},
+                {"corners",
+                    [](const Square&) {
+                        return ObjCValue::unsignedInteger(4);
+                    }}},
             {"drawInRect:"}};
         return table;
     }
 };
 
-template <typename T>
-class Box : public NSObject {};
+template <typename T> class Box : public NSObject {
+};
 
 } // namespace sample::nested
 
@@ -114,7 +126,7 @@ TEST(NSObjectTest, UnknownKeysGoToTheOverridableUndefinedKeyHandler)
 {
     auto square = std::make_shared<Square>();
     EXPECT_EQ(square->valueForKey("missing"), ObjCValue::text("undefined"));
-    EXPECT_EQ(square->undefinedKeys, std::vector<std::string>{"missing"});
+    EXPECT_EQ(square->undefinedKeys, std::vector<std::string> {"missing"});
     EXPECT_TRUE(std::make_shared<Shape>()->valueForKey("missing").isNone());
 }
 
@@ -172,15 +184,14 @@ TEST(NSObjectTest, ConcurrentFirstReadsOfAnAssociatedObjectAgree)
 {
     static const char key = 0;
     auto object = std::make_shared<NSObject>();
-    std::atomic<int> made{0};
+    std::atomic<int> made {0};
     std::vector<std::string> seen(8);
     {
         std::vector<std::jthread> readers;
         for (std::size_t i = 0; i < seen.size(); ++i) {
             readers.emplace_back([&, i] {
-                seen[i] = std::any_cast<std::string>(object->associatedObject(&key, [&] {
-                    return std::any(std::to_string(++made));
-                }));
+                seen[i] = std::any_cast<std::string>(
+                    object->associatedObject(&key, [&] { return std::any(std::to_string(++made)); }));
             });
         }
     }
@@ -192,13 +203,15 @@ TEST(NSObjectTest, ObserversHearPriorThenAfterUntilTheirHandleIsGone)
 {
     auto object = std::make_shared<NSObject>();
     std::vector<std::string> heard;
-    auto handle = object->addObserver("finished", [&](NSObject&, std::string_view key, NSObject::KeyValueChange change) {
-        heard.push_back(std::string(key) + (change == NSObject::KeyValueChange::prior ? ":prior" : ":after"));
-    });
+    auto handle = object->addObserver(
+        "finished", [&](NSObject&, std::string_view key, NSObject::KeyValueChange change) {
+            heard.push_back(
+                std::string(key) + (change == NSObject::KeyValueChange::prior ? ":prior" : ":after"));
+        });
     object->willChangeValueForKey("finished");
     object->didChangeValueForKey("finished");
     object->willChangeValueForKey("executing");
-    EXPECT_EQ(heard, (std::vector<std::string>{"finished:prior", "finished:after"}));
+    EXPECT_EQ(heard, (std::vector<std::string> {"finished:prior", "finished:after"}));
     handle.reset();
     object->didChangeValueForKey("finished");
     EXPECT_EQ(heard.size(), 2u);

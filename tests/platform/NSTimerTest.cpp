@@ -5,7 +5,7 @@
 
 #include <vector>
 
-class NSTimerTest : public RunLoopTest {};
+class NSTimerTest : public RunLoopTest { };
 
 TEST_F(NSTimerTest, OneShotFiresOnceWhenItsIntervalHasPassed)
 {
@@ -25,7 +25,7 @@ TEST_F(NSTimerTest, RepeatingTimerFiresAtEveryIntervalUntilInvalidated)
     std::vector<NSTimeInterval> firedAt;
     auto timer = NSTimer::scheduledTimer(0.5, /*repeats=*/true, [&](NSTimer&) { firedAt.push_back(now()); });
     advance(1.6);
-    EXPECT_EQ(firedAt, (std::vector<NSTimeInterval>{0.5, 1.0, 1.5}));
+    EXPECT_EQ(firedAt, (std::vector<NSTimeInterval> {0.5, 1.0, 1.5}));
     timer->invalidate();
     advance(5);
     EXPECT_EQ(firedAt.size(), 3u);
@@ -42,7 +42,7 @@ TEST_F(NSTimerTest, TimersFireInTimeOrderWithinOneAdvance)
         NSTimer::scheduledTimer(0.5, /*repeats=*/false, [&](NSTimer&) { order.push_back(25); });
     });
     advance(10);
-    EXPECT_EQ(order, (std::vector<int>{1, 2, 25, 3}));
+    EXPECT_EQ(order, (std::vector<int> {1, 2, 25, 3}));
 }
 
 TEST_F(NSTimerTest, UnscheduledTimerCountsItsIntervalFromWhenItIsAdded)

@@ -13,7 +13,8 @@ namespace velmora {
 
 std::shared_ptr<VelmoraLauncher> VelmoraLauncher::instance()
 {
-    static NoDestructor<std::shared_ptr<VelmoraLauncher>> launcher(std::make_shared<VelmoraLauncher>(PrivateToken()));
+    static NoDestructor<std::shared_ptr<VelmoraLauncher>> launcher(
+        std::make_shared<VelmoraLauncher>(PrivateToken()));
     return *launcher;
 }
 

@@ -21,9 +21,9 @@ namespace tvdemo {
 
 namespace {
 
-constexpr std::array<const char*, 10> posterTitles{"Northern Lights", "The Long Coast", "Night Shift",
+constexpr std::array<const char*, 10> posterTitles {"Northern Lights", "The Long Coast", "Night Shift",
     "Green Valley", "Rose City", "Iron Road", "Summer Tide", "Blue Hour", "Quiet Harbour", "Last Train"};
-constexpr CGSize posterSize{248, 372};
+constexpr CGSize posterSize {248, 372};
 constexpr double sideMargin = 90;
 constexpr double buttonColumnWidth = 320;
 constexpr double buttonHeight = 80;
@@ -46,14 +46,15 @@ public:
                 {area.size.width - 3 * sideMargin - buttonColumnWidth, area.size.height - top - 40}});
         }
         if (auto column = buttonColumn.lock()) {
-            column->setFrame({{area.size.width - sideMargin - buttonColumnWidth, top}, {buttonColumnWidth, 3 * buttonHeight + 48}});
+            column->setFrame({{area.size.width - sideMargin - buttonColumnWidth, top},
+                {buttonColumnWidth, 3 * buttonHeight + 48}});
         }
     }
 };
 
 std::shared_ptr<UIButton> makeButton(const std::string& title, bool focused)
 {
-    auto button = std::make_shared<UIButton>(CGRect{{0, 0}, {buttonColumnWidth, buttonHeight}});
+    auto button = std::make_shared<UIButton>(CGRect {{0, 0}, {buttonColumnWidth, buttonHeight}});
     button->heightAnchor().constraintEqualToConstant(buttonHeight)->setActive(true);
     button->setTitle(title);
     button->titleLabel()->setFont(UIFont::systemFontOfSize(30, UIFontWeightMedium));
@@ -84,11 +85,12 @@ void HomeViewController::viewDidLoad()
     posters_ = std::make_shared<UICollectionView>();
     posters_->setItemSize({posterSize.width, posterSize.height + 50});
     posters_->setItemSpacing(36);
-    posters_->registerCell(PosterCell::reuseIdentifier, [](const std::string&) -> std::shared_ptr<UICollectionViewCell> {
-        auto cell = std::make_shared<PosterCell>();
-        cell->build();
-        return cell;
-    });
+    posters_->registerCell(
+        PosterCell::reuseIdentifier, [](const std::string&) -> std::shared_ptr<UICollectionViewCell> {
+            auto cell = std::make_shared<PosterCell>();
+            cell->build();
+            return cell;
+        });
     for (int item = 0; item < static_cast<int>(posterTitles.size()); ++item) {
         const NSIndexPath indexPath = NSIndexPath::indexPathForItem(item, 0);
         auto cell = std::dynamic_pointer_cast<PosterCell>(

@@ -21,7 +21,7 @@ struct Palette {
 
 static const Palette& paletteFor(int index)
 {
-    static const std::array<Palette, 6> palettes{{
+    static const std::array<Palette, 6> palettes {{
         {{0.98, 0.55, 0.35, 1}, {1.0, 0.9, 0.45, 1}, {0.35, 0.17, 0.35, 1}},
         {{0.25, 0.55, 0.9, 1}, {0.98, 0.98, 0.9, 1}, {0.12, 0.35, 0.3, 1}},
         {{0.12, 0.1, 0.3, 1}, {0.85, 0.85, 1.0, 1}, {0.05, 0.05, 0.12, 1}},

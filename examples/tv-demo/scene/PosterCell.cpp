@@ -46,7 +46,8 @@ void PosterCell::layoutSubviews()
     if (artView_)
         artView_->setFrame({{0, 0}, {bounds.size.width, bounds.size.height - titleHeight}});
     if (titleLabel_)
-        titleLabel_->setFrame({{0, bounds.size.height - titleHeight + 6}, {bounds.size.width, titleHeight - 6}});
+        titleLabel_->setFrame(
+            {{0, bounds.size.height - titleHeight + 6}, {bounds.size.width, titleHeight - 6}});
 }
 
 } // namespace tvdemo

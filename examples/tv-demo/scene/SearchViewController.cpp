@@ -85,7 +85,8 @@ void SearchViewController::viewDidLoad()
 void SearchViewController::searchBarTextDidChange(UISearchBar&, const std::string& searchText)
 {
     searches_.push_back(searchText);
-    results_->setText(searchText.empty() ? "Type to search the catalogue" : "Results for \u201C" + searchText + "\u201D");
+    results_->setText(
+        searchText.empty() ? "Type to search the catalogue" : "Results for \u201C" + searchText + "\u201D");
 }
 
 bool SearchViewController::textField(UITextField&, NSRange, const std::string& replacementString)

@@ -16,8 +16,8 @@ namespace tvdemo {
 
 // The Search tab: a search bar over the catalogue and a text field for a promotion code, with
 // the controller as the delegate of both. It shows what was searched for.
-class SearchViewController final
-    : public UISearchBarDelegateObject<SearchViewController, UITextFieldDelegateObject<SearchViewController, UIViewController>> {
+class SearchViewController final : public UISearchBarDelegateObject<SearchViewController,
+                                       UITextFieldDelegateObject<SearchViewController, UIViewController>> {
 public:
     SearchViewController();
     void loadView() override;

@@ -40,7 +40,8 @@ static void showTabTitles(UITabBarController& tabs)
     const double start = (bar->bounds().size.width - tabWidth * static_cast<double>(controllers.size())) / 2;
     for (std::size_t index = 0; index < controllers.size(); ++index) {
         const bool selected = tabs.selectedIndex() == index;
-        auto title = std::make_shared<UILabel>(CGRect{{start + tabWidth * static_cast<double>(index), 35}, {tabWidth - 20, tabHeight}});
+        auto title = std::make_shared<UILabel>(
+            CGRect {{start + tabWidth * static_cast<double>(index), 35}, {tabWidth - 20, tabHeight}});
         title->setText(controllers[index]->title());
         title->setTextAlignment(NSTextAlignment::center);
         title->setFont(UIFont::systemFontOfSize(30, selected ? UIFontWeightSemibold : UIFontWeightRegular));
@@ -59,7 +60,7 @@ static std::shared_ptr<AVPlayerViewController> makePlayerTab(const std::shared_p
     controller->setTitle("Player");
     controller->setPlayer(player);
     controller->view()->setBackgroundColor(UIColor::blackColor());
-    auto caption = std::make_shared<UILabel>(CGRect{{90, 620}, {1200, 60}});
+    auto caption = std::make_shared<UILabel>(CGRect {{90, 620}, {1200, 60}});
     caption->setText("Big River \u2014 Episode 1");
     caption->setFont(UIFont::systemFontOfSize(40, UIFontWeightSemibold));
     caption->setTextColor(textColor());

@@ -21,7 +21,8 @@
 class NSObject : public std::enable_shared_from_this<NSObject> {
 public:
     enum class KeyValueChange { prior, after };
-    using KeyValueObserver = std::function<void(NSObject& object, std::string_view key, KeyValueChange change)>;
+    using KeyValueObserver
+        = std::function<void(NSObject& object, std::string_view key, KeyValueChange change)>;
 
     NSObject();
     NSObject(const NSObject&) = delete;
@@ -34,17 +35,9 @@ public:
     virtual std::string className() const;
 
     /// Kind test: the object is a T or of a class derived from T.
-    template <typename T>
-    bool isKindOfClass() const
-    {
-        return dynamic_cast<const T*>(this) != nullptr;
-    }
+    template <typename T> bool isKindOfClass() const { return dynamic_cast<const T*>(this) != nullptr; }
     /// Exact-class test: the object's dynamic class is T itself, not a subclass.
-    template <typename T>
-    bool isMemberOfClass() const
-    {
-        return typeid(*this) == typeid(T);
-    }
+    template <typename T> bool isMemberOfClass() const { return typeid(*this) == typeid(T); }
     /// Both objects are of exactly the same class.
     bool isSameClassAs(const NSObject& other) const { return typeid(*this) == typeid(other); }
 
@@ -67,7 +60,7 @@ public:
     virtual std::string description() const;
 
     /// Sent by a nib's builder once the nib's objects exist and their outlets are connected.
-    virtual void awakeFromNib() {}
+    virtual void awakeFromNib() { }
 
     /// Associated objects: values attached to the object under a key (by convention the
     /// address of a static), held strongly until replaced or the object dies. Store a

@@ -12,8 +12,7 @@
 /// reads, with their getters, and any further selectors it implements. A class keeps one in
 /// a function-local static and consults it from its readDeclaredKey()/declaresSelector()
 /// overrides before asking its base class, which is how lookups walk up the class chain.
-template <typename T>
-class ObjCPropertyTable {
+template <typename T> class ObjCPropertyTable {
 public:
     using Getter = ObjCValue (*)(const T&);
     struct Property {
@@ -21,7 +20,8 @@ public:
         Getter getter;
     };
 
-    ObjCPropertyTable(std::initializer_list<Property> properties, std::initializer_list<std::string_view> selectors = {})
+    ObjCPropertyTable(
+        std::initializer_list<Property> properties, std::initializer_list<std::string_view> selectors = {})
         : properties_(properties)
         , selectors_(selectors)
     {

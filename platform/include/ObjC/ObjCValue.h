@@ -12,7 +12,16 @@ class NSObject;
 /// A nil text property reads as none; an empty text is a text.
 class ObjCValue {
 public:
-    enum class Kind { none, boolean, signedInteger, unsignedInteger, floatNumber, doubleNumber, text, object };
+    enum class Kind {
+        none,
+        boolean,
+        signedInteger,
+        unsignedInteger,
+        floatNumber,
+        doubleNumber,
+        text,
+        object
+    };
 
     ObjCValue() = default;
     static ObjCValue boolean(bool value);
@@ -40,8 +49,7 @@ public:
     /// The object; null for any other kind.
     const std::shared_ptr<NSObject>& objectValue() const;
     /// The object when it is a T, else null.
-    template <typename T>
-    std::shared_ptr<T> objectAs() const
+    template <typename T> std::shared_ptr<T> objectAs() const
     {
         return std::dynamic_pointer_cast<T>(objectValue());
     }
@@ -49,8 +57,11 @@ public:
     friend bool operator==(const ObjCValue&, const ObjCValue&) = default;
 
 private:
-    using Storage = std::variant<std::monostate, bool, std::int64_t, std::uint64_t, float, double, std::string,
-        std::shared_ptr<NSObject>>;
-    explicit ObjCValue(Storage storage) : storage_(std::move(storage)) {}
+    using Storage = std::variant<std::monostate, bool, std::int64_t, std::uint64_t, float, double,
+        std::string, std::shared_ptr<NSObject>>;
+    explicit ObjCValue(Storage storage)
+        : storage_(std::move(storage))
+    {
+    }
     Storage storage_;
 };

@@ -79,7 +79,7 @@ void NSRunLoop::performBlock(std::function<void()> block)
 std::shared_ptr<void> NSRunLoop::addEndOfPassObserver(std::function<void()> observer)
 {
     assertMainThread();
-    auto entry = std::make_shared<EndOfPassObserver>(EndOfPassObserver{std::move(observer)});
+    auto entry = std::make_shared<EndOfPassObserver>(EndOfPassObserver {std::move(observer)});
     observers_.push_back(entry);
     return entry;
 }
@@ -174,7 +174,8 @@ void NSRunLoop::waitForWork(NSTimeInterval maximumSeconds)
 bool NSRunLoop::runUntil(const std::function<bool()>& condition, NSTimeInterval timeoutSeconds)
 {
     assertMainThread();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<NSTimeInterval>(timeoutSeconds);
+    const auto deadline
+        = std::chrono::steady_clock::now() + std::chrono::duration<NSTimeInterval>(timeoutSeconds);
     for (;;) {
         if (condition())
             return true;

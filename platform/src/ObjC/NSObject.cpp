@@ -6,7 +6,7 @@
 #include <atomic>
 #include <cstdio>
 
-static std::atomic<std::uint64_t> lastSerial{0};
+static std::atomic<std::uint64_t> lastSerial {0};
 
 struct NSObject::Observation {
     std::string key;
@@ -56,8 +56,8 @@ std::optional<ObjCValue> NSObject::readDeclaredKey(std::string_view) const
 
 bool NSObject::declaresSelector(std::string_view selector) const
 {
-    static constexpr std::string_view rootSelectors[] = {"className", "description", "hash", "respondsToSelector:",
-        "valueForKey:", "valueForUndefinedKey:", "awakeFromNib"};
+    static constexpr std::string_view rootSelectors[] = {"className", "description", "hash",
+        "respondsToSelector:", "valueForKey:", "valueForUndefinedKey:", "awakeFromNib"};
     return std::find(std::begin(rootSelectors), std::end(rootSelectors), selector) != std::end(rootSelectors);
 }
 
@@ -95,7 +95,7 @@ std::any NSObject::associatedObject(const void* key, const std::function<std::an
 
 std::shared_ptr<void> NSObject::addObserver(std::string key, KeyValueObserver observer)
 {
-    auto observation = std::make_shared<Observation>(Observation{std::move(key), std::move(observer)});
+    auto observation = std::make_shared<Observation>(Observation {std::move(key), std::move(observer)});
     std::scoped_lock lock(observersMutex_);
     std::erase_if(observations_, [](const auto& weak) { return weak.expired(); });
     observations_.push_back(observation);

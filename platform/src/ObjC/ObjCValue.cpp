@@ -63,8 +63,7 @@ bool ObjCValue::isNumber() const
 
 // A floating value converted to an integer type: truncated toward zero, saturated at the
 // type's range, NaN as 0 (a plain cast would be undefined there).
-template <typename Integer>
-static Integer saturatingCast(double value)
+template <typename Integer> static Integer saturatingCast(double value)
 {
     if (std::isnan(value))
         return 0;

@@ -58,11 +58,11 @@ private:
         void write(velmora::LogLevel level, std::string_view file, std::string_view function, int line,
             const velmora::LogMessage& message) override
         {
-            Entry entry{level, std::string(file), std::string(function), line, message()};
+            Entry entry {level, std::string(file), std::string(function), line, message()};
             std::scoped_lock lock(mutex_);
             entries_.push_back(std::move(entry));
         }
-        void setFileWriter(std::shared_ptr<velmora::FileWriter>) override {}
+        void setFileWriter(std::shared_ptr<velmora::FileWriter>) override { }
         std::vector<Entry> entries() const
         {
             std::scoped_lock lock(mutex_);

@@ -20,9 +20,13 @@ public:
 
     void sendResponse(const velmora::JSONObject& json, const velmora::SocketCommandProtocol& sender) override
     {
-        record({sender.type() == velmora::CommandType::testQuery ? "testQueryResponse" : "passToAdmin", json, {}});
+        record({sender.type() == velmora::CommandType::testQuery ? "testQueryResponse" : "passToAdmin", json,
+            {}});
     }
-    void emit(const std::string& socket, const velmora::JSONObject& payload) override { record({socket, payload, {}}); }
+    void emit(const std::string& socket, const velmora::JSONObject& payload) override
+    {
+        record({socket, payload, {}});
+    }
     void emitMessage(const std::string& socket, const std::string& message) override
     {
         record({socket, velmora::JSONObject(), message});

@@ -47,14 +47,15 @@ private:
 class TestGrabberOperation final : public velmora::VelmoraOperation, public velmora::DataGrabberCommand {
 public:
     struct Shared {
-        std::atomic<int> runs{0};
-        std::atomic<int> started{0};
+        std::atomic<int> runs {0};
+        std::atomic<int> started {0};
         // Runs from this number on fail, which ends a repeat chain.
-        std::atomic<int> failFromRun{1 << 30};
+        std::atomic<int> failFromRun {1 << 30};
         std::shared_ptr<TestGate> gate;
     };
 
-    TestGrabberOperation(std::int64_t identifier, std::optional<double> interval, std::shared_ptr<Shared> shared)
+    TestGrabberOperation(
+        std::int64_t identifier, std::optional<double> interval, std::shared_ptr<Shared> shared)
         : shared_(std::move(shared))
     {
         setIdentifier(identifier);
@@ -66,7 +67,10 @@ public:
     std::optional<velmora::SocketCmdError> errorCode() const override { return errorCode_; }
     velmora::JSONObject response() const override { return response_; }
     std::function<void()> completionBlock() const override { return NSOperation::completionBlock(); }
-    void setCompletionBlock(std::function<void()> block) override { NSOperation::setCompletionBlock(std::move(block)); }
+    void setCompletionBlock(std::function<void()> block) override
+    {
+        NSOperation::setCompletionBlock(std::move(block));
+    }
     std::shared_ptr<velmora::DataGrabberCommand> copyCommand() const override
     {
         return std::make_shared<TestGrabberOperation>(identifier(), interval(), shared_);

@@ -52,7 +52,7 @@ public:
 
 private:
     const std::shared_ptr<DependencyContainer> dependecyContainer_;
-    std::atomic<bool> isRunning_{false};
+    std::atomic<bool> isRunning_ {false};
 };
 
 } // namespace velmora

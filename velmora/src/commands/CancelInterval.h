@@ -14,7 +14,10 @@ public:
     std::optional<SocketCmdError> errorCode() const override { return std::nullopt; }
     JSONObject response() const override { return JSONObject::object(); }
     std::function<void()> completionBlock() const override { return NSOperation::completionBlock(); }
-    void setCompletionBlock(std::function<void()> block) override { NSOperation::setCompletionBlock(std::move(block)); }
+    void setCompletionBlock(std::function<void()> block) override
+    {
+        NSOperation::setCompletionBlock(std::move(block));
+    }
     std::shared_ptr<DataGrabberCommand> copyCommand() const override;
     // Has no run of its own: only marks itself finished, so that a queue could never hold it.
     void start() override { setFinished(true); }

@@ -19,8 +19,9 @@ class ViewConverter;
 // commands need. Main thread.
 class SocketCommandFactory : public Loggable {
 public:
-    SocketCommandFactory(std::weak_ptr<OverlayPresenterProtocol> overlayPresenter, std::weak_ptr<SocketsProtocol> sockets,
-        std::shared_ptr<ViewConverter> viewConverter, std::shared_ptr<SuggestedElementsManager> suggestionManager);
+    SocketCommandFactory(std::weak_ptr<OverlayPresenterProtocol> overlayPresenter,
+        std::weak_ptr<SocketsProtocol> sockets, std::shared_ptr<ViewConverter> viewConverter,
+        std::shared_ptr<SuggestedElementsManager> suggestionManager);
     virtual ~SocketCommandFactory() = default;
 
     LogTag defaultLoggingTag() const override { return LogTag::interactor; }

@@ -75,7 +75,8 @@ std::shared_ptr<CommandManager> DependencyContainer::commandManager()
     std::call_once(commandManagerOnce_, [this] {
         auto commandFactory = factory();
         auto grabber = dataGrabber();
-        commandManager_ = std::make_shared<CommandManager>(std::move(commandFactory), weak_from_this(), std::move(grabber));
+        commandManager_ = std::make_shared<CommandManager>(
+            std::move(commandFactory), weak_from_this(), std::move(grabber));
     });
     return commandManager_;
 }

@@ -65,7 +65,7 @@ public:
     struct PrivateToken {
         explicit PrivateToken() = default;
     };
-    explicit DependencyContainer(PrivateToken) {}
+    explicit DependencyContainer(PrivateToken) { }
 
 private:
     // Each member is made once, under its flag; a member's maker first obtains the members it is

@@ -7,11 +7,9 @@ namespace velmora {
 
 // Text-valued enumerations: each specialises RawValues<E> with `table`, an array of
 // {case, text} pairs, and gets rawValue()/fromRawValue<E>() from it.
-template <typename E>
-struct RawValues;
+template <typename E> struct RawValues;
 
-template <typename E>
-std::string_view rawValue(E value)
+template <typename E> std::string_view rawValue(E value)
 {
     for (const auto& [entry, text] : RawValues<E>::table) {
         if (entry == value)
@@ -21,8 +19,7 @@ std::string_view rawValue(E value)
 }
 
 // Exact, case-sensitive match with one of the texts; anything else gives none.
-template <typename E>
-std::optional<E> fromRawValue(std::string_view text)
+template <typename E> std::optional<E> fromRawValue(std::string_view text)
 {
     for (const auto& [entry, entryText] : RawValues<E>::table) {
         if (entryText == text)

@@ -12,8 +12,7 @@ namespace velmora {
 // Runs closure on the main thread and returns its result: inline when called on main (also when
 // nested), else by a synchronous hand-over to the main queue that blocks until main has run it.
 // Never call it from a thread that main itself is waiting for.
-template <typename Closure>
-std::invoke_result_t<Closure&> runOnMainThread(Closure&& closure)
+template <typename Closure> std::invoke_result_t<Closure&> runOnMainThread(Closure&& closure)
 {
     using Result = std::invoke_result_t<Closure&>;
     if (NSThread::isMainThread())

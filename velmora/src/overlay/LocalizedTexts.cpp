@@ -14,10 +14,10 @@ std::string localizedText(const std::string& key)
 
 // One function per text: the static makes each lookup happen once, thread-safely.
 #define VELMORA_LOCALIZED_TEXT(function, key)                                                                \
-    const std::string& LocalizedTexts::function()                                                          \
-    {                                                                                                      \
-        static const std::string text = localizedText(key);                                                \
-        return text;                                                                                       \
+    const std::string& LocalizedTexts::function()                                                            \
+    {                                                                                                        \
+        static const std::string text = localizedText(key);                                                  \
+        return text;                                                                                         \
     }
 
 VELMORA_LOCALIZED_TEXT(elementNotFoundMsg, "ElementNotFoundMsg")

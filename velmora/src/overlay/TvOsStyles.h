@@ -5,6 +5,6 @@
 namespace velmora {
 
 // The overlay's look on a TV.
-class TvOsStyles final : public StylesProtocol {};
+class TvOsStyles final : public StylesProtocol { };
 
 } // namespace velmora

@@ -55,7 +55,8 @@ void CommandManager::invoke(CommandType type, const JSONObject& json, const std:
         handle(SocketCmdError::commandFactoryFailed, event, json);
 }
 
-void CommandManager::handle(SocketCmdError error, const std::string& socket, const std::optional<JSONObject>& data)
+void CommandManager::handle(
+    SocketCmdError error, const std::string& socket, const std::optional<JSONObject>& data)
 {
     std::int64_t uid = NotFound;
     if (data && data->is_object() && !data->empty() && error != SocketCmdError::noId) {
@@ -66,7 +67,9 @@ void CommandManager::handle(SocketCmdError error, const std::string& socket, con
         }
     }
     VELM_LOG(LogLevel::error,
-        std::string(caseName(error)) + ". JSON \u2013 " + (data ? "Optional(" + data->dump() + ")" : std::string("nil")));
+        std::string(caseName(error)) + ". JSON \u2013 "
+            + (data ? "Optional(" + data->dump(-1, ' ', false, JSONObject::error_handler_t::replace) + ")"
+                    : std::string("nil")));
     if (auto sockets = socketsManager_.lock())
         sockets->emit(socket, errorResponse(error, uid));
 }

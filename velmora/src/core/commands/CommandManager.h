@@ -25,8 +25,8 @@ class SocketsProtocol;
 // other operation. Main thread, except handle() (any thread).
 class CommandManager final : public Loggable {
 public:
-    CommandManager(std::shared_ptr<SocketCommandFactory> cmdFactory, std::weak_ptr<SocketsProtocol> socketsManager,
-        std::shared_ptr<DataGrabber> dataGrabber);
+    CommandManager(std::shared_ptr<SocketCommandFactory> cmdFactory,
+        std::weak_ptr<SocketsProtocol> socketsManager, std::shared_ptr<DataGrabber> dataGrabber);
     ~CommandManager();
 
     LogTag defaultLoggingTag() const override { return LogTag::interactor; }

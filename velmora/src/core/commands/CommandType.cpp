@@ -4,7 +4,7 @@ namespace velmora {
 
 const std::map<CommandType, std::string>& responseEventNames()
 {
-    static const std::map<CommandType, std::string> names{
+    static const std::map<CommandType, std::string> names {
         {CommandType::admin, "passToAdmin"},
         {CommandType::dataGrabber, "dataGrabber"},
         {CommandType::testQuery, "testQueryResponse"},

@@ -13,9 +13,8 @@ namespace velmora {
 // The message type named by an inbound frame's event; it picks the factory and the reply event.
 enum class CommandType { admin, deviceStatus, previewData, testQuery, testSummary, dataGrabber };
 
-template <>
-struct RawValues<CommandType> {
-    static constexpr std::array<std::pair<CommandType, std::string_view>, 6> table{{
+template <> struct RawValues<CommandType> {
+    static constexpr std::array<std::pair<CommandType, std::string_view>, 6> table {{
         {CommandType::admin, "adminCommand"},
         {CommandType::deviceStatus, "deviceStatus"},
         {CommandType::previewData, "previewData"},

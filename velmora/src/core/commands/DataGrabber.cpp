@@ -119,7 +119,8 @@ std::function<void()> DataGrabber::makeCompletion(const std::shared_ptr<DataGrab
     };
 }
 
-void DataGrabber::operationDidComplete(VelmoraOperation& operation, const std::shared_ptr<DataGrabberCommand>& command)
+void DataGrabber::operationDidComplete(
+    VelmoraOperation& operation, const std::shared_ptr<DataGrabberCommand>& command)
 {
     // A cancelled run sends nothing and ends its chain.
     if (operation.isCancelled())

@@ -48,7 +48,8 @@ public:
 
 private:
     void removeScheduled(const std::shared_ptr<VelmoraOperation>& copy);
-    void operationDidComplete(VelmoraOperation& operation, const std::shared_ptr<DataGrabberCommand>& command);
+    void operationDidComplete(
+        VelmoraOperation& operation, const std::shared_ptr<DataGrabberCommand>& command);
     void commandDidComplete(const std::shared_ptr<DataGrabberCommand>& command);
 
     // The container, which owns the grabber, is held weakly.

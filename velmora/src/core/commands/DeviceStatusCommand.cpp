@@ -5,7 +5,8 @@
 
 namespace velmora {
 
-DeviceStatusCommand::DeviceStatusCommand(std::shared_ptr<OverlayPresenterProtocol> overlayPresenter, std::string_view rawData)
+DeviceStatusCommand::DeviceStatusCommand(
+    std::shared_ptr<OverlayPresenterProtocol> overlayPresenter, std::string_view rawData)
     : overlayPresenter_(std::move(overlayPresenter))
 {
     setType(CommandType::deviceStatus);
@@ -15,7 +16,8 @@ DeviceStatusCommand::DeviceStatusCommand(std::shared_ptr<OverlayPresenterProtoco
     statusModel_ = DeviceStatusDomainModel(*webModel);
 }
 
-DeviceStatusCommand::DeviceStatusCommand(std::shared_ptr<OverlayPresenterProtocol> overlayPresenter, DeviceStatus status)
+DeviceStatusCommand::DeviceStatusCommand(
+    std::shared_ptr<OverlayPresenterProtocol> overlayPresenter, DeviceStatus status)
     : overlayPresenter_(std::move(overlayPresenter))
     , statusModel_(DeviceStatusDomainModel(status, std::nullopt))
 {

@@ -29,7 +29,8 @@ static DeviceStatus statusOfWord(DeviceStatusOption word)
 }
 
 DeviceStatusDomainModel::DeviceStatusDomainModel(const DeviceStatusWebModel& webModel)
-    : status(webModel.hasPlannedTests.value_or(false) ? DeviceStatus::hasPlannedTests : statusOfWord(webModel.type))
+    : status(webModel.hasPlannedTests.value_or(false) ? DeviceStatus::hasPlannedTests
+                                                      : statusOfWord(webModel.type))
     , serverName(webModel.serverName)
 {
 }

@@ -22,9 +22,8 @@ enum class DeviceStatusOption {
     userTV,
 };
 
-template <>
-struct RawValues<DeviceStatusOption> {
-    static constexpr std::array<std::pair<DeviceStatusOption, std::string_view>, 11> table{{
+template <> struct RawValues<DeviceStatusOption> {
+    static constexpr std::array<std::pair<DeviceStatusOption, std::string_view>, 11> table {{
         {DeviceStatusOption::any, "ANY"},
         {DeviceStatusOption::initing, "INIT"},
         {DeviceStatusOption::restarting, "RESTARTING"},

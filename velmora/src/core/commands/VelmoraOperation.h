@@ -52,9 +52,9 @@ private:
     LogTag defaultLoggingTag_ = LogTag::interactor;
     std::optional<double> interval_;
     // Read by the queue and by cancellers on other threads.
-    std::atomic<bool> executing_{false};
-    std::atomic<bool> finished_{false};
-    std::atomic<bool> cancelled_{false};
+    std::atomic<bool> executing_ {false};
+    std::atomic<bool> finished_ {false};
+    std::atomic<bool> cancelled_ {false};
 };
 
 } // namespace velmora

@@ -41,7 +41,8 @@ bool DiskStream::isBelowRequiredLevel(LogLevel level) const
 
 std::optional<std::string> DiskStream::folderURL(DiskFolder folder) const
 {
-    const auto caches = NSSearchPathForDirectoriesInDomains(NSCachesDirectory, NSUserDomainMask, /*expandTilde=*/true);
+    const auto caches
+        = NSSearchPathForDirectoriesInDomains(NSCachesDirectory, NSUserDomainMask, /*expandTilde=*/true);
     if (caches.empty())
         return std::nullopt;
     return caches.back() + "/" + std::string(folderName(folder));

@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-void Loggable::log(LogLevel level, const char* file, const char* function, int line, const LogMessage& message) const
+void Loggable::log(
+    LogLevel level, const char* file, const char* function, int line, const LogMessage& message) const
 {
     log(level, defaultLoggingTag(), file, function, line, message);
 }
@@ -14,7 +15,7 @@ void Loggable::log(LogLevel level, const char* file, const char* function, int l
 void Loggable::log(LogLevel level, LogTag tag, const char* file, const char* function, int line,
     const LogMessage& message) const
 {
-    Logger::shared()->log(level, tag, LogCaller{&typeid(*this), {}}, file, function, line, message);
+    Logger::shared()->log(level, tag, LogCaller {&typeid(*this), {}}, file, function, line, message);
 }
 
 } // namespace velmora

@@ -14,7 +14,8 @@ class Loggable {
 public:
     virtual LogTag defaultLoggingTag() const = 0;
 
-    void log(LogLevel level, const char* file, const char* function, int line, const LogMessage& message) const;
+    void log(
+        LogLevel level, const char* file, const char* function, int line, const LogMessage& message) const;
     void log(LogLevel level, LogTag tag, const char* file, const char* function, int line,
         const LogMessage& message) const;
 

@@ -31,8 +31,8 @@ public:
     static std::shared_ptr<Logger> shared();
     static void setShared(std::shared_ptr<Logger> logger);
 
-    void log(LogLevel level, LogTag tag, const LogCaller& caller, std::string_view file, std::string_view function,
-        int line, const LogMessage& message) const;
+    void log(LogLevel level, LogTag tag, const LogCaller& caller, std::string_view file,
+        std::string_view function, int line, const LogMessage& message) const;
 
     // The disk stream becomes the dump writers' target and the destination's file writer.
     void attach(std::shared_ptr<DiskStream> diskStream);
@@ -59,5 +59,5 @@ private:
 // For calls made by a type that cannot use its own identity yet (while it is constructed), or by
 // free functions: the caller names its type and tag.
 #define VELM_LOG_AS(typeName, tag, level, message)                                                           \
-    ::velmora::Logger::shared()->log((level), (tag), ::velmora::LogCaller{nullptr, (typeName)}, __FILE__,    \
+    ::velmora::Logger::shared()->log((level), (tag), ::velmora::LogCaller {nullptr, (typeName)}, __FILE__,   \
         __func__, __LINE__, [&]() -> std::string { return (message); })

@@ -17,8 +17,8 @@ LoggerConsole::LoggerConsole(LogLevel requiredLevel)
 {
 }
 
-std::string LoggerConsole::consoleLine(LogLevel level, std::string_view file, std::string_view function, int line,
-    std::string_view message)
+std::string LoggerConsole::consoleLine(
+    LogLevel level, std::string_view file, std::string_view function, int line, std::string_view message)
 {
     const auto slash = file.rfind('/');
     const std::string_view fileName = slash == std::string_view::npos ? file : file.substr(slash + 1);
@@ -42,12 +42,13 @@ std::string LoggerConsole::dateText()
     return dateFormatter_.stringFromDate(NSDate::date());
 }
 
-void LoggerConsole::write(LogLevel level, std::string_view file, std::string_view function, int line,
-    const LogMessage& message)
+void LoggerConsole::write(
+    LogLevel level, std::string_view file, std::string_view function, int line, const LogMessage& message)
 {
     if (static_cast<int>(requiredLevel_) > static_cast<int>(level))
         return;
-    const std::string consoleText = consoleLine(level, file, function, line, message ? message() : std::string());
+    const std::string consoleText
+        = consoleLine(level, file, function, line, message ? message() : std::string());
     NSLog(consoleText);
 
     std::shared_ptr<FileWriter> fileWriter;

@@ -24,8 +24,8 @@ public:
 
     // The console line: mark, " VELMLoger ", the file's last path component, "[line]: ",
     // function, " -> ", message.
-    static std::string consoleLine(LogLevel level, std::string_view file, std::string_view function, int line,
-        std::string_view message);
+    static std::string consoleLine(
+        LogLevel level, std::string_view file, std::string_view function, int line, std::string_view message);
 
 private:
     std::string dateText();

@@ -14,8 +14,8 @@ class FileWriter;
 class LoggerType {
 public:
     virtual ~LoggerType() = default;
-    virtual void write(LogLevel level, std::string_view file, std::string_view function, int line,
-        const LogMessage& message)
+    virtual void write(
+        LogLevel level, std::string_view file, std::string_view function, int line, const LogMessage& message)
         = 0;
     virtual void setFileWriter(std::shared_ptr<FileWriter> fileWriter) = 0;
 };

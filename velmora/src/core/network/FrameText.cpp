@@ -6,7 +6,9 @@ namespace velmora {
 
 static std::string_view trimBrackets(std::string_view text)
 {
-    const auto isBracket = [](char c) { return c == '[' || c == ']'; };
+    const auto isBracket = [](char c) {
+        return c == '[' || c == ']';
+    };
     while (!text.empty() && isBracket(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && isBracket(text.back()))

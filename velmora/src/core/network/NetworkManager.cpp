@@ -13,7 +13,8 @@
 
 namespace velmora {
 
-NetworkManager::NetworkManager(const std::shared_ptr<VELMConfigProtocol>& config, std::shared_ptr<CommandManager> commandManager)
+NetworkManager::NetworkManager(
+    const std::shared_ptr<VELMConfigProtocol>& config, std::shared_ptr<CommandManager> commandManager)
     : commandManager_(std::move(commandManager))
 {
     const std::string text = config->webSocketURL();
@@ -44,8 +45,8 @@ JSONObject NetworkManager::makeRegisterParams()
 
 void NetworkManager::start()
 {
-    commandManager_->dispatch(
-        std::make_shared<DeviceStatusCommand>(commandManager_->cmdFactory()->overlayPresenter(), DeviceStatus::offline));
+    commandManager_->dispatch(std::make_shared<DeviceStatusCommand>(
+        commandManager_->cmdFactory()->overlayPresenter(), DeviceStatus::offline));
     // Normally not delivered: the connection opens later, and registers again then.
     if (socketManager_)
         socketManager_->emit("register", socketManager_->registerParams());

@@ -17,7 +17,8 @@ class WebSocketManager;
 // no valid URL, so that there is no WebSocket manager. Sending members: any thread.
 class NetworkManager final : public SocketsProtocol, public Loggable {
 public:
-    NetworkManager(const std::shared_ptr<VELMConfigProtocol>& config, std::shared_ptr<CommandManager> commandManager);
+    NetworkManager(
+        const std::shared_ptr<VELMConfigProtocol>& config, std::shared_ptr<CommandManager> commandManager);
 
     LogTag defaultLoggingTag() const override { return LogTag::interactor; }
 

@@ -32,7 +32,7 @@ std::shared_ptr<WebSocketManager> WebSocketManager::create(
 
 WebSocketManager::WebSocketManager(PrivateToken, std::shared_ptr<NSURL> url,
     std::shared_ptr<CommandManager> commandManager, JSONObject registerParams)
-    : socket_(WebSocket::create(URLRequest{std::move(url), requestTimeoutSeconds}))
+    : socket_(WebSocket::create(URLRequest {std::move(url), requestTimeoutSeconds}))
     , commandManager_(std::move(commandManager))
     , registerParams_(std::move(registerParams))
 {
@@ -94,12 +94,14 @@ void WebSocketManager::websocketReceivedEvent(const WebSocketEvent& event)
     } else if (const auto* text = std::get_if<WebSocketText>(&event)) {
         websocketReceivedMessage(text->text);
     } else if (const auto* binary = std::get_if<WebSocketBinary>(&event)) {
-        VELM_LOG(LogLevel::debug, "Websocket recieved data: " + std::to_string(binary->data.size()) + " bytes");
+        VELM_LOG(
+            LogLevel::debug, "Websocket recieved data: " + std::to_string(binary->data.size()) + " bytes");
     } else if (std::holds_alternative<WebSocketPong>(event)) {
         VELM_LOG(LogLevel::verbose, "Websocket received pong");
     } else if (std::holds_alternative<WebSocketPing>(event) || std::holds_alternative<WebSocketError>(event)
         || std::holds_alternative<WebSocketViabilityChanged>(event)
-        || std::holds_alternative<WebSocketReconnectSuggested>(event) || std::holds_alternative<WebSocketCancelled>(event)) {
+        || std::holds_alternative<WebSocketReconnectSuggested>(event)
+        || std::holds_alternative<WebSocketCancelled>(event)) {
         // Nothing: no status changes and no reconnection; the next reachable report connects.
     } else {
         VELM_LOG(LogLevel::warning, "Unknown event case received " + std::string(name(event)));
@@ -135,14 +137,15 @@ void WebSocketManager::websocketReceivedMessage(const std::string& text)
     const auto type = fromRawValue<CommandType>(event);
     if (!type) {
         const std::string message = "WebSocket can't handle unknown message \u2013 " + event;
-        emit(event, errorResponse(SocketCmdError::invalidType, NotFound, JSONObject{{"message", message}}));
+        emit(event, errorResponse(SocketCmdError::invalidType, NotFound, JSONObject {{"message", message}}));
         VELM_LOG(LogLevel::error, message);
         return;
     }
     const auto json = jsonify(payload);
     if (!json) {
         emit(event,
-            errorResponse(SocketCmdError::invalidFeedData, NotFound, JSONObject{{"message", "Can't parse to JSON " + payload}}));
+            errorResponse(SocketCmdError::invalidFeedData, NotFound,
+                JSONObject {{"message", "Can't parse to JSON " + payload}}));
         return;
     }
     commandManager_->invoke(*type, *json, payload);
@@ -166,7 +169,9 @@ void WebSocketManager::emit(const std::string& socket, const JSONObject& payload
         return; // A value JSON cannot hold: the whole payload is dropped.
     const auto text = NSJSONSerialization::dataWithJSONObject(payload);
     if (!text) {
-        VELM_LOG(LogLevel::debug, "Can't present dict as a JSON " + payload.dump(-1, ' ', false, JSONObject::error_handler_t::replace));
+        VELM_LOG(LogLevel::debug,
+            "Can't present dict as a JSON "
+                + payload.dump(-1, ' ', false, JSONObject::error_handler_t::replace));
         return;
     }
     const std::string frame = makeFrame(socket, *text);

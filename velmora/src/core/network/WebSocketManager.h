@@ -30,8 +30,8 @@ class WebSocketManager final : public SocketsProtocol,
                                public std::enable_shared_from_this<WebSocketManager> {
 public:
     // Makes the client for url and starts watching reachability.
-    static std::shared_ptr<WebSocketManager> create(
-        std::shared_ptr<NSURL> url, std::shared_ptr<CommandManager> commandManager, JSONObject registerParams);
+    static std::shared_ptr<WebSocketManager> create(std::shared_ptr<NSURL> url,
+        std::shared_ptr<CommandManager> commandManager, JSONObject registerParams);
     ~WebSocketManager() override;
 
     LogTag defaultLoggingTag() const override { return LogTag::network; }

@@ -3,6 +3,8 @@
 #include "core/DependencyContainer.h"
 #include "overlay/OverlayPresenter.h"
 
+#include <algorithm>
+
 void AgentOnLoopbackTest::SetUp()
 {
     RunLoopTest::SetUp();
@@ -16,6 +18,7 @@ void AgentOnLoopbackTest::TearDown()
 {
     launcher().stop();
     runUntil([&] { return !server_.hasOpenConnection(); }, 5.0);
+    logs_.reset();
     RunLoopTest::TearDown();
 }
 
@@ -23,8 +26,23 @@ bool AgentOnLoopbackTest::connect(std::size_t connections)
 {
     if (!monitor_)
         return false;
+    // The agent exists by now, and its set-up has replaced the shared logger once and for all.
+    if (!logs_)
+        logs_ = std::make_unique<LogCapture>();
     monitor_->postReachable();
-    return runUntil([&] { return server_.openedConnectionCount() >= connections; });
+    return runUntil([&] {
+        const auto texts = receivedTexts();
+        return std::count_if(texts.begin(), texts.end(), [](const std::string& text) {
+            return text.rfind("[\"register\", ", 0) == 0;
+        }) >= static_cast<std::ptrdiff_t>(connections);
+    });
+}
+
+bool AgentOnLoopbackTest::waitForLog(const std::string& message)
+{
+    if (!logs_)
+        return false;
+    return runUntil([&] { return logs_->contains(message); });
 }
 
 std::vector<std::string> AgentOnLoopbackTest::receivedTexts() const

@@ -8,6 +8,7 @@
 #include "support/ScopedReachabilityFactory.h"
 #include "support/ScriptableReachabilityMonitor.h"
 #include "support/TemporaryDirectory.h"
+#include "support/agent/LogCapture.h"
 
 #include <velmora/Velmora.h>
 
@@ -28,8 +29,11 @@ protected:
     /// The monitor the agent made; null before the first start().
     std::shared_ptr<ScriptableReachabilityMonitor> monitor() const { return monitor_; }
 
-    /// Reports the network reachable and waits until the agent has opened connection number n.
+    /// Reports the network reachable and waits until the agent has registered on connection
+    /// number n, so that it has seen the connection open.
     bool connect(std::size_t connections = 1);
+    /// Waits until the agent has logged message since the first connect().
+    bool waitForLog(const std::string& message);
     /// The texts of the frames the server received, in order.
     std::vector<std::string> receivedTexts() const;
     /// Waits until the server has received text.
@@ -53,4 +57,6 @@ private:
     ScopedEnvironmentVariable role_ {"role", ""};
     std::shared_ptr<ScriptableReachabilityMonitor> monitor_;
     std::unique_ptr<ScopedReachabilityFactory> factory_;
+    // Made by the first connect(), once the agent's set-up has replaced the shared logger.
+    std::unique_ptr<LogCapture> logs_;
 };

@@ -1,7 +1,6 @@
 #include "velmora/Velmora.h"
 
 #include "core/DependencyContainer.h"
-#include "core/RunOnMainThread.h"
 #include "core/network/NetworkManager.h"
 #include "core/network/WebSocketManager.h"
 #include "overlay/OverlayPresenter.h"
@@ -43,7 +42,8 @@ void VelmoraLauncher::stop()
     }
     isRunning_ = false;
     const auto presenter = dependecyContainer_->overlayPresenter();
-    if (runOnMainThread([&] { return presenter->isPresented(); }))
+    // The presenter reads it on the main thread.
+    if (presenter->isPresented())
         presenter->removeOverlay();
 }
 

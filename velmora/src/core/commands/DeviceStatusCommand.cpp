@@ -1,5 +1,7 @@
 #include "core/commands/DeviceStatusCommand.h"
 
+#include "commands/SocketCommandFactory.h"
+#include "core/commands/CommandManager.h"
 #include "core/commands/SocketCmdError.h"
 #include "core/presenter/OverlayPresenterProtocol.h"
 
@@ -29,6 +31,12 @@ void DeviceStatusCommand::start()
     if (statusModel_ && overlayPresenter_)
         overlayPresenter_->showDeviceStatus(*statusModel_);
     setFinished(true);
+}
+
+void reportDeviceStatus(CommandManager& commandManager, DeviceStatus status)
+{
+    commandManager.dispatch(
+        std::make_shared<DeviceStatusCommand>(commandManager.cmdFactory()->overlayPresenter(), status));
 }
 
 } // namespace velmora

@@ -10,6 +10,7 @@
 
 namespace velmora {
 
+class CommandManager;
 class OverlayPresenterProtocol;
 
 // Shows a device status in the overlay's badge, from a server message or from the agent's own
@@ -29,5 +30,9 @@ private:
     std::shared_ptr<OverlayPresenterProtocol> overlayPresenter_;
     std::optional<DeviceStatusDomainModel> statusModel_;
 };
+
+// Queues one of the agent's own statuses on the command manager's serial queue, for the
+// presenter that the command factory hands to every command (the container).
+void reportDeviceStatus(CommandManager& commandManager, DeviceStatus status);
 
 } // namespace velmora

@@ -1,6 +1,5 @@
 #include "core/network/NetworkManager.h"
 
-#include "commands/SocketCommandFactory.h"
 #include "core/FrameworkBundle.h"
 #include "core/VELMConfigProtocol.h"
 #include "core/commands/CommandManager.h"
@@ -45,8 +44,7 @@ JSONObject NetworkManager::makeRegisterParams()
 
 void NetworkManager::start()
 {
-    commandManager_->dispatch(std::make_shared<DeviceStatusCommand>(
-        commandManager_->cmdFactory()->overlayPresenter(), DeviceStatus::offline));
+    reportDeviceStatus(*commandManager_, DeviceStatus::offline);
     // Normally not delivered: the connection opens later, and registers again then.
     if (socketManager_)
         socketManager_->emit("register", socketManager_->registerParams());

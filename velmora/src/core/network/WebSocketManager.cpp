@@ -1,6 +1,5 @@
 #include "core/network/WebSocketManager.h"
 
-#include "commands/SocketCommandFactory.h"
 #include "core/commands/CommandManager.h"
 #include "core/commands/DeviceStatusCommand.h"
 #include "core/commands/ErrorResponse.h"
@@ -58,21 +57,15 @@ void WebSocketManager::startConnectionNotifier()
     });
     reachability_->setWhenUnreachable([weakSelf] {
         if (auto self = weakSelf.lock())
-            self->reportStatus(DeviceStatus::offline);
+            reportDeviceStatus(*self->commandManager_, DeviceStatus::offline);
     });
     if (reachability_->startNotifier())
         VELM_LOG(LogLevel::error, "Unable to start Reachability notifier");
 }
 
-void WebSocketManager::reportStatus(DeviceStatus status)
-{
-    auto presenter = commandManager_->cmdFactory()->overlayPresenter();
-    commandManager_->dispatch(std::make_shared<DeviceStatusCommand>(std::move(presenter), status));
-}
-
 void WebSocketManager::connect()
 {
-    reportStatus(DeviceStatus::connecting);
+    reportDeviceStatus(*commandManager_, DeviceStatus::connecting);
     socket_->connect();
     const auto& url = socket_->request().url;
     VELM_LOG(LogLevel::verbose,
@@ -111,13 +104,13 @@ void WebSocketManager::websocketReceivedEvent(const WebSocketEvent& event)
 void WebSocketManager::websocketConnected()
 {
     VELM_LOG(LogLevel::verbose, "Socket is connected");
-    reportStatus(DeviceStatus::connected);
+    reportDeviceStatus(*commandManager_, DeviceStatus::connected);
     emit("register", registerParams_);
 }
 
 void WebSocketManager::websocketDisconnected(const std::string& reason, std::uint16_t statusCode)
 {
-    reportStatus(DeviceStatus::offline);
+    reportDeviceStatus(*commandManager_, DeviceStatus::offline);
     VELM_LOG(LogLevel::verbose,
         "Socket is disconnected, reason: " + reason + ", code: " + std::to_string(statusCode));
 }

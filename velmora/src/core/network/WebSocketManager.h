@@ -65,8 +65,6 @@ public:
 
 private:
     void startConnectionNotifier();
-    // Queues a device-status command with one of the agent's own statuses.
-    void reportStatus(DeviceStatus status);
 
     const std::shared_ptr<WebSocket> socket_;
     const std::shared_ptr<CommandManager> commandManager_;

@@ -20,7 +20,8 @@ std::shared_ptr<OverlayPresenterProtocol> makeOverlayPresenter(std::shared_ptr<C
 // What the dependency container is given rather than makes; the defaults are the real ones, and
 // tests put their own in.
 struct AgentCollaborators {
-    // Makes the one overlay presenter; called once, on main, while the container is made.
+    // Makes the one overlay presenter, never none; called once, on main, while the container is
+    // made. The presenter holds the container it is given weakly: the container owns it.
     std::function<std::shared_ptr<OverlayPresenterProtocol>(std::shared_ptr<ConfigurationProvider>)>
         makeOverlayPresenter = velmora::makeOverlayPresenter;
     // The window the data grabber first searches from; called on main.

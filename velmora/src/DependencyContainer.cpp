@@ -17,6 +17,8 @@
 #include <Foundation/NSThread.h>
 #include <UIKit/UIWindow.h>
 
+#include <cassert>
+
 namespace velmora {
 
 std::shared_ptr<DependencyContainer> DependencyContainer::create(AgentCollaborators collaborators)
@@ -26,6 +28,7 @@ std::shared_ptr<DependencyContainer> DependencyContainer::create(AgentCollaborat
     setUpLogging();
     // Making the presenter makes the configurator too: the overlay takes its style from it.
     container->overlayPresenter_ = container->collaborators_.makeOverlayPresenter(container);
+    assert(container->overlayPresenter_ && "every request is forwarded to the presenter");
     auto dispatcher = std::make_shared<ViewsDispatcher>();
     dispatcher->overlayPresenter = container->overlayPresenter_;
     ViewsDispatcher::setShared(std::move(dispatcher));

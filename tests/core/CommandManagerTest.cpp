@@ -1,10 +1,11 @@
 #include "core/commands/CommandManager.h"
-#include "commands/SocketCommandFactory.h"
 #include "core/RunOnMainThread.h"
+#include "core/commands/CommandFactoryProtocol.h"
 #include "core/commands/DataGrabber.h"
 #include "core/commands/NotFound.h"
 #include "core/commands/SocketCmdError.h"
 
+#include "support/EventLog.h"
 #include "support/RunLoopTest.h"
 #include "support/agent/LogCapture.h"
 #include "support/agent/RecordingSockets.h"
@@ -24,13 +25,9 @@ using namespace velmora;
 namespace {
 
 // Stands in for the real factory behind the same interface.
-class ScriptedFactory final : public SocketCommandFactory {
+class ScriptedFactory final : public CommandFactoryProtocol {
 public:
     using Maker = std::function<std::shared_ptr<SocketCommandProtocol>(CommandType, const JSONObject&)>;
-    ScriptedFactory()
-        : SocketCommandFactory({}, {}, nullptr, nullptr)
-    {
-    }
     std::shared_ptr<SocketCommandProtocol> createCommand(
         CommandType type, const std::string&, const JSONObject& json) override
     {
@@ -39,28 +36,10 @@ public:
     Maker make;
 };
 
-class Journal {
-public:
-    void add(std::string line)
-    {
-        std::scoped_lock lock(mutex_);
-        lines_.push_back(std::move(line));
-    }
-    std::vector<std::string> lines() const
-    {
-        std::scoped_lock lock(mutex_);
-        return lines_;
-    }
-
-private:
-    mutable std::mutex mutex_; // guards lines_
-    std::vector<std::string> lines_;
-};
-
 // An admin command that may read something on the main thread while it runs.
 class JournalingOperation final : public VelmoraOperation {
 public:
-    JournalingOperation(std::string name, std::shared_ptr<Journal> journal, bool readsOnMain)
+    JournalingOperation(std::string name, std::shared_ptr<EventLog> journal, bool readsOnMain)
         : name_(std::move(name))
         , journal_(std::move(journal))
         , readsOnMain_(readsOnMain)
@@ -78,7 +57,7 @@ public:
 
 private:
     std::string name_;
-    std::shared_ptr<Journal> journal_;
+    std::shared_ptr<EventLog> journal_;
     bool readsOnMain_;
 };
 
@@ -116,7 +95,7 @@ protected:
 
 TEST_F(CommandManagerTest, RunsCommandsStrictlyInOrderEvenWhileOneWaitsForMain)
 {
-    auto journal = std::make_shared<Journal>();
+    auto journal = std::make_shared<EventLog>();
     int made = 0;
     factory->make = [&](CommandType, const JSONObject&) -> std::shared_ptr<SocketCommandProtocol> {
         ++made;
@@ -125,8 +104,8 @@ TEST_F(CommandManagerTest, RunsCommandsStrictlyInOrderEvenWhileOneWaitsForMain)
     };
     manager->invoke(CommandType::admin, {{"type", "info"}, {"uid", 1}}, "");
     manager->invoke(CommandType::admin, {{"type", "info"}, {"uid", 2}}, "");
-    ASSERT_TRUE(runUntil([&] { return journal->lines().size() == 4; }));
-    EXPECT_EQ(journal->lines(), (std::vector<std::string> {"start 1", "end 1", "start 2", "end 2"}));
+    ASSERT_TRUE(runUntil([&] { return journal->events().size() == 4; }));
+    EXPECT_EQ(journal->events(), (std::vector<std::string> {"start 1", "end 1", "start 2", "end 2"}));
     EXPECT_EQ(manager->backgroundQueue().name(), "Velmora Background queue");
     EXPECT_EQ(manager->backgroundQueue().maxConcurrentOperationCount(), 1);
 }

@@ -1,18 +1,21 @@
-#include "core/DependencyContainer.h"
+#include "DependencyContainer.h"
 #include "core/ViewsDispatcher.h"
 #include "core/commands/CommandManager.h"
 #include "core/commands/DataGrabber.h"
 #include "core/network/NetworkManager.h"
-#include "overlay/OverlayPresenter.h"
 
 #include "support/RunLoopTest.h"
 #include "support/ScopedEnvironmentVariable.h"
 #include "support/TemporaryDirectory.h"
 #include "support/agent/LogCapture.h"
+#include "support/agent/RecordingPresenter.h"
 #include "support/agent/TestGrabberOperation.h"
 
 #include <Foundation/NSOperationQueue.h>
 #include <Foundation/NSRunLoop.h>
+
+#include <chrono>
+#include <future>
 
 using namespace velmora;
 
@@ -21,7 +24,11 @@ protected:
     void SetUp() override
     {
         RunLoopTest::SetUp();
-        container = DependencyContainer::create();
+        AgentCollaborators collaborators;
+        collaborators.makeOverlayPresenter = [this](std::shared_ptr<ConfigurationProvider>) {
+            return presenter;
+        };
+        container = DependencyContainer::create(std::move(collaborators));
     }
     void TearDown() override
     {
@@ -33,6 +40,7 @@ protected:
     ScopedEnvironmentVariable cacheHome_ {"XDG_CACHE_HOME", caches_.path()};
     // No valid URL: the agent makes no WebSocket manager and reaches no network.
     ScopedEnvironmentVariable domain_ {"domain", ""};
+    std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
     std::shared_ptr<DependencyContainer> container;
 };
 
@@ -40,7 +48,8 @@ TEST_F(DependencyContainerTest, MakesThePresenterReachableFromTheViewHooks)
 {
     const auto dispatcher = ViewsDispatcher::shared();
     ASSERT_TRUE(dispatcher);
-    EXPECT_EQ(dispatcher->overlayPresenter, container->overlayPresenter());
+    EXPECT_EQ(dispatcher->overlayPresenter, presenter);
+    EXPECT_EQ(container->overlayPresenter(), presenter);
 }
 
 TEST_F(DependencyContainerTest, MembersAreMadeOnceAndShared)
@@ -51,6 +60,16 @@ TEST_F(DependencyContainerTest, MembersAreMadeOnceAndShared)
     const std::shared_ptr<SocketsProtocol> network = container->networkManager();
     EXPECT_EQ(container->socketsManager(), network);
     EXPECT_EQ(container->existingNetworkManager(), container->networkManager());
+}
+
+TEST_F(DependencyContainerTest, AFirstSendOffMainMakesTheNetworkManagerOnMain)
+{
+    auto sockets = std::async(std::launch::async, [&] { return container->socketsManager(); });
+    ASSERT_TRUE(
+        runUntil([&] { return sockets.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    const std::shared_ptr<SocketsProtocol> network = container->existingNetworkManager();
+    ASSERT_NE(network, nullptr);
+    EXPECT_EQ(sockets.get(), network);
 }
 
 TEST_F(DependencyContainerTest, WithoutAValidUrlThereIsNoConnectionAndSendsAreDropped)
@@ -67,9 +86,9 @@ TEST_F(DependencyContainerTest, WithoutAValidUrlThereIsNoConnectionAndSendsAreDr
 TEST_F(DependencyContainerTest, ShowsADeviceStatusOnALaterPassEvenWhenCalledOnMain)
 {
     container->showDeviceStatus(DeviceStatusDomainModel(DeviceStatus::ready, "rack"));
-    EXPECT_TRUE(container->overlayPresenter()->shownStatuses().empty());
+    EXPECT_TRUE(presenter->shownStatuses().empty());
     runOnce();
-    EXPECT_EQ(container->overlayPresenter()->shownStatuses(),
+    EXPECT_EQ(presenter->shownStatuses(),
         std::vector<DeviceStatusDomainModel> {DeviceStatusDomainModel(DeviceStatus::ready, "rack")});
 }
 
@@ -89,7 +108,7 @@ TEST_F(DependencyContainerTest, OfflineStopsQueuedAndRunningChainsButNotWaitingC
 
     container->showDeviceStatus(DeviceStatusDomainModel(DeviceStatus::offline, std::nullopt));
     runOnce();
-    EXPECT_EQ(container->overlayPresenter()->shownStatuses().size(), 1u);
+    EXPECT_EQ(presenter->shownStatuses().size(), 1u);
     running->gate->open();
     ASSERT_TRUE(runUntil([&] { return grabber->queue().allOperationsAreFinished(); }));
     advance(1.0);

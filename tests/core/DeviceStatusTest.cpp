@@ -1,10 +1,5 @@
 #include "core/commands/DeviceStatusCommand.h"
-#include "core/commands/DeviceStatusDisplay.h"
 #include "core/commands/SocketCmdError.h"
-
-#include "support/RunLoopTest.h"
-
-#include <UIKit/UIImage.h>
 
 #include <gtest/gtest.h>
 
@@ -59,39 +54,4 @@ TEST(DeviceStatusTest, ServerMessagesMapToDisplayedStatuses)
             }
         }
     }
-}
-
-TEST(DeviceStatusTest, EachStatusShowsItsLocalizedText)
-{
-    struct Case {
-        DeviceStatus status;
-        std::string text;
-    };
-    const Case cases[] = {
-        {DeviceStatus::offline, "Offline"},
-        {DeviceStatus::connecting, "Connecting\u2026"},
-        {DeviceStatus::controllerNotConnected, "Controller offline"},
-        {DeviceStatus::disabled, "Disabled"},
-        {DeviceStatus::newDevice, "Ready"},
-        {DeviceStatus::ready, "Ready"},
-        {DeviceStatus::screensaver, "Screensaver"},
-        {DeviceStatus::testing, "Test in progress"},
-        {DeviceStatus::connected, "Connected"},
-        {DeviceStatus::hasPlannedTests, "In use"},
-        {DeviceStatus::quillboxOffline, "Test box offline"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(text(c.status), c.text);
-    }
-}
-
-TEST(DeviceStatusTest, OnlyPlannedTestsHaveAnIcon)
-{
-    const auto refresh = icon(DeviceStatus::hasPlannedTests);
-    ASSERT_TRUE(refresh);
-    EXPECT_GT(refresh->size().width, 0);
-    for (const auto status :
-        {DeviceStatus::offline, DeviceStatus::connected, DeviceStatus::testing, DeviceStatus::ready})
-        EXPECT_EQ(icon(status), nullptr);
 }

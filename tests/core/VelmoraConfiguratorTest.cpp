@@ -1,4 +1,4 @@
-#include "core/VelmoraConfigurator.h"
+#include "VelmoraConfigurator.h"
 #include "core/VELMConfigProtocol.h"
 #include "core/VELMtvOSConfig.h"
 
@@ -23,7 +23,7 @@ TEST(VelmoraConfiguratorTest, DomainReplacesTheWholeDefaultUrl)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
         ScopedEnvironmentVariable domain("domain", c.domain);
-        EXPECT_EQ(VelmoraConfigurator().config()->webSocketURL(), c.url);
+        EXPECT_EQ(VelmoraConfigurator(nullptr).config()->webSocketURL(), c.url);
     }
     EXPECT_EQ(VELMtvOSConfig::defaultWebSocketURL(), "wss://" VELMORA_TEST_DEFAULT_SERVER_HOST "/device");
 }

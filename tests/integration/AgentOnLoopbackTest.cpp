@@ -1,23 +1,44 @@
 #include "integration/AgentOnLoopbackTest.h"
 
-#include "core/DependencyContainer.h"
-#include "overlay/OverlayPresenter.h"
+#include "DependencyContainer.h"
+#include "core/commands/CommandManager.h"
+#include "core/commands/DataGrabber.h"
+
+#include <Foundation/NSOperationQueue.h>
 
 #include <algorithm>
 
 void AgentOnLoopbackTest::SetUp()
 {
     RunLoopTest::SetUp();
-    factory_ = std::make_unique<ScopedReachabilityFactory>([this] {
+    velmora::AgentCollaborators collaborators;
+    collaborators.makeOverlayPresenter = [this](std::shared_ptr<velmora::ConfigurationProvider>) {
+        return presenter_;
+    };
+    collaborators.makeReachability = [this] {
         monitor_ = std::make_shared<ScriptableReachabilityMonitor>();
         return monitor_;
-    });
+    };
+    launcher_ = std::make_shared<velmora::VelmoraLauncher>(velmora::VelmoraLauncher::PrivateToken(),
+        velmora::DependencyContainer::create(std::move(collaborators)));
+    logs_ = std::make_unique<LogCapture>();
 }
 
 void AgentOnLoopbackTest::TearDown()
 {
     launcher().stop();
     runUntil([&] { return !server_.hasOpenConnection(); }, 5.0);
+    // The queues' last commands go before the agent does, so that none of them is the last to
+    // hold the container.
+    const auto& container = launcher().dependecyContainer();
+    if (container->existingNetworkManager()) {
+        const auto manager = container->commandManager();
+        EXPECT_TRUE(runUntil([&] {
+            return manager->backgroundQueue().allOperationsAreFinished()
+                && manager->dataGrabber()->queue().allOperationsAreFinished();
+        }));
+    }
+    launcher_.reset();
     logs_.reset();
     RunLoopTest::TearDown();
 }
@@ -26,9 +47,6 @@ bool AgentOnLoopbackTest::connect(std::size_t connections)
 {
     if (!monitor_)
         return false;
-    // The agent exists by now, and its set-up has replaced the shared logger once and for all.
-    if (!logs_)
-        logs_ = std::make_unique<LogCapture>();
     monitor_->postReachable();
     return runUntil([&] {
         const auto texts = receivedTexts();
@@ -71,8 +89,7 @@ bool AgentOnLoopbackTest::waitForFrames(std::size_t count)
 std::vector<velmora::DeviceStatus> AgentOnLoopbackTest::shownStatuses() const
 {
     std::vector<velmora::DeviceStatus> statuses;
-    for (const auto& model :
-        velmora::VelmoraLauncher::instance()->dependecyContainer()->overlayPresenter()->shownStatuses())
+    for (const auto& model : presenter_->shownStatuses())
         statuses.push_back(model.status);
     return statuses;
 }

@@ -5,10 +5,10 @@
 #include "support/LoopbackWebSocketServer.h"
 #include "support/RunLoopTest.h"
 #include "support/ScopedEnvironmentVariable.h"
-#include "support/ScopedReachabilityFactory.h"
 #include "support/ScriptableReachabilityMonitor.h"
 #include "support/TemporaryDirectory.h"
 #include "support/agent/LogCapture.h"
+#include "support/agent/RecordingPresenter.h"
 
 #include <velmora/Velmora.h>
 
@@ -16,15 +16,16 @@
 #include <string>
 #include <vector>
 
-/// Runs the whole agent, started through its launcher with the environment set, against the
-/// loopback server; the network's reachability is scripted. One launcher per test program run:
-/// each test runs in a process of its own.
+/// Runs the whole agent, started through a launcher of the test's own with the environment set,
+/// against the loopback server; the network's reachability is scripted and the overlay
+/// presenter records what it is asked.
 class AgentOnLoopbackTest : public RunLoopTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    velmora::VelmoraLauncher& launcher() { return *velmora::VelmoraLauncher::instance(); }
+    velmora::VelmoraLauncher& launcher() { return *launcher_; }
+    RecordingPresenter& presenter() { return *presenter_; }
     LoopbackWebSocketServer& server() { return server_; }
     /// The monitor the agent made; null before the first start().
     std::shared_ptr<ScriptableReachabilityMonitor> monitor() const { return monitor_; }
@@ -32,7 +33,7 @@ protected:
     /// Reports the network reachable and waits until the agent has registered on connection
     /// number n, so that it has seen the connection open.
     bool connect(std::size_t connections = 1);
-    /// Waits until the agent has logged message since the first connect().
+    /// Waits until the agent has logged message since the test began.
     bool waitForLog(const std::string& message);
     /// The texts of the frames the server received, in order.
     std::vector<std::string> receivedTexts() const;
@@ -56,7 +57,8 @@ private:
     ScopedEnvironmentVariable remoteId_ {"remoteId", std::nullopt};
     ScopedEnvironmentVariable role_ {"role", ""};
     std::shared_ptr<ScriptableReachabilityMonitor> monitor_;
-    std::unique_ptr<ScopedReachabilityFactory> factory_;
-    // Made by the first connect(), once the agent's set-up has replaced the shared logger.
+    std::shared_ptr<RecordingPresenter> presenter_ = std::make_shared<RecordingPresenter>();
+    std::shared_ptr<velmora::VelmoraLauncher> launcher_;
+    // Made once the agent's set-up has replaced the shared logger.
     std::unique_ptr<LogCapture> logs_;
 };

@@ -1,6 +1,6 @@
 #include "integration/AgentOnLoopbackTest.h"
 
-#include "core/DependencyContainer.h"
+#include "DependencyContainer.h"
 #include "core/network/NetworkManager.h"
 
 #include "support/ScopedEnvironmentVariable.h"
@@ -30,17 +30,26 @@ TEST_F(LauncherTest, StartsOnlyWhenTheEnvironmentSaysExactlyTrue)
     EXPECT_NE(launcher().dependecyContainer()->existingNetworkManager(), nullptr);
 }
 
-TEST_F(LauncherTest, TheFirstInstanceWipesTheDumpFoldersAndLaterOnesDoNot)
+TEST_F(LauncherTest, MakingTheAgentWipesTheDumpFolders)
 {
     const auto caches = NSSearchPathForDirectoriesInDomains(NSCachesDirectory, NSUserDomainMask, true).back();
     fs::create_directories(caches + "/XMLs");
     std::ofstream(caches + "/XMLs/VELM+old.xml") << "<old/>";
-    auto first = velmora::VelmoraLauncher::instance();
+    const auto container = velmora::DependencyContainer::create();
     EXPECT_FALSE(fs::exists(caches + "/XMLs/VELM+old.xml"));
     EXPECT_TRUE(fs::is_directory(caches + "/JSONs"));
+    EXPECT_TRUE(fs::is_directory(caches + "/Logs"));
+}
+
+TEST_F(LauncherTest, TheInstanceIsMadeOnceAndLaterReadsWipeNothing)
+{
+    const auto first = velmora::VelmoraLauncher::instance();
+    const auto caches = NSSearchPathForDirectoriesInDomains(NSCachesDirectory, NSUserDomainMask, true).back();
+    fs::create_directories(caches + "/XMLs");
     std::ofstream(caches + "/XMLs/VELM+new.xml") << "<new/>";
     EXPECT_EQ(velmora::VelmoraLauncher::instance(), first);
     EXPECT_TRUE(fs::exists(caches + "/XMLs/VELM+new.xml"));
+    EXPECT_FALSE(first->isRunning());
 }
 
 TEST_F(LauncherTest, StartTwiceRunsOnce)

@@ -1,4 +1,4 @@
-#include "core/DependencyContainer.h"
+#include "DependencyContainer.h"
 #include "core/KeyWindow.h"
 #include "core/commands/DataGrabber.h"
 

@@ -1,4 +1,6 @@
+#include "support/EventLog.h"
 #include "support/RunLoopTest.h"
+#include "support/TestGate.h"
 
 #include <Dispatch/Dispatch.h>
 #include <Foundation/NSOperation.h>
@@ -15,51 +17,6 @@
 #include <vector>
 
 namespace {
-
-// A one-way signal between threads. wait() gives up after a long while, so that a broken
-// queue fails the test instead of hanging it; it never decides a passing run.
-class Signal {
-public:
-    void open()
-    {
-        {
-            std::scoped_lock lock(mutex_);
-            open_ = true;
-        }
-        opened_.notify_all();
-    }
-
-    [[nodiscard]] bool wait()
-    {
-        std::unique_lock lock(mutex_);
-        return opened_.wait_for(lock, std::chrono::seconds(30), [this] { return open_; });
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable opened_;
-    bool open_ = false;
-};
-
-// What happened, in order, across threads.
-class EventLog {
-public:
-    void add(std::string event)
-    {
-        std::scoped_lock lock(mutex_);
-        events_.push_back(std::move(event));
-    }
-
-    std::vector<std::string> events() const
-    {
-        std::scoped_lock lock(mutex_);
-        return events_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<std::string> events_;
-};
 
 // Manages its own flags and announcements, as the agent's commands do. start() runs the body
 // unless cancelled, then finishes, or leaves finishing to whoever calls finish() later.
@@ -130,7 +87,7 @@ std::shared_ptr<ScriptedOperation> makeOperation(
 }
 
 // An operation that says it has started and then waits for its gate.
-std::shared_ptr<ScriptedOperation> makeGatedOperation(Signal& started, Signal& gate)
+std::shared_ptr<ScriptedOperation> makeGatedOperation(TestGate& started, TestGate& gate)
 {
     return makeOperation([&started, &gate](ScriptedOperation&) {
         started.open();
@@ -241,8 +198,8 @@ TEST_F(NSOperationQueueTest, SerialQueueKeepsStrictOrderWhileAnOperationWaitsFor
 TEST_F(NSOperationQueueTest, DefaultWidthRunsSeveralAtOnce)
 {
     auto queue = makeQueue(NSOperationQueue::defaultMaxConcurrentOperationCount);
-    Signal firstStarted;
-    Signal secondStarted;
+    TestGate firstStarted;
+    TestGate secondStarted;
     // Each waits for the other to have started: a queue running one at a time never gets there.
     auto first = makeOperation([&](ScriptedOperation&) {
         firstStarted.open();
@@ -264,8 +221,8 @@ TEST_F(NSOperationQueueTest, DefaultWidthRunsSeveralAtOnce)
 TEST_F(NSOperationQueueTest, WidthBoundsHowManyRunAndTheNextStartsInOrder)
 {
     auto queue = makeQueue(2);
-    Signal started[3];
-    Signal gates[3];
+    TestGate started[3];
+    TestGate gates[3];
     std::vector<std::shared_ptr<ScriptedOperation>> operations;
     for (int i = 0; i < 3; ++i) {
         operations.push_back(makeGatedOperation(started[i], gates[i]));
@@ -289,8 +246,8 @@ TEST_F(NSOperationQueueTest, WidthBoundsHowManyRunAndTheNextStartsInOrder)
 TEST_F(NSOperationQueueTest, ListsWaitingAndRunningInOrderAndCancelAllReachesEachOnce)
 {
     auto queue = makeQueue(1);
-    Signal started[3];
-    Signal gates[3];
+    TestGate started[3];
+    TestGate gates[3];
     std::vector<std::shared_ptr<ScriptedOperation>> operations;
     for (int i = 0; i < 3; ++i) {
         operations.push_back(makeGatedOperation(started[i], gates[i]));
@@ -367,7 +324,7 @@ TEST_F(NSOperationQueueTest, OperationFinishingLaterHoldsItsSlotAndCompletesOffM
 {
     auto queue = makeQueue(1);
     EventLog log;
-    Signal firstStartReturned;
+    TestGate firstStartReturned;
     auto first = makeOperation([&firstStartReturned](ScriptedOperation&) { firstStartReturned.open(); },
         ScriptedOperation::Ending::later);
     std::atomic<bool> completionOnMain{true};
@@ -444,8 +401,8 @@ TEST_F(NSOperationQueueTest, SerialQueueStartsEachAddersOperationsInItsOrder)
 
 TEST_F(NSOperationQueueTest, DestroyingAQueueWaitsForItsWorkAndJoins)
 {
-    Signal firstStarted;
-    Signal gate;
+    TestGate firstStarted;
+    TestGate gate;
     std::vector<std::weak_ptr<ScriptedOperation>> added;
     std::atomic<int> completions{0};
     std::jthread opener;

@@ -1,9 +1,10 @@
+#include "support/EventLog.h"
+
 #include <Foundation/NSOperation.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,7 +12,7 @@
 namespace {
 
 // Records each announcement under the three state keys with the flag's value at that moment.
-class StateRecorder {
+class StateRecorder : public EventLog {
 public:
     explicit StateRecorder(NSOperation& operation)
     {
@@ -24,18 +25,6 @@ public:
             handles_.push_back(operation.addObserver(key, record));
     }
 
-    void add(std::string event)
-    {
-        std::scoped_lock lock(mutex_);
-        events_.push_back(std::move(event));
-    }
-
-    std::vector<std::string> events() const
-    {
-        std::scoped_lock lock(mutex_);
-        return events_;
-    }
-
 private:
     static bool flag(const NSOperation& operation, std::string_view key)
     {
@@ -44,8 +33,6 @@ private:
         return key == "finished" ? operation.isFinished() : operation.isCancelled();
     }
 
-    mutable std::mutex mutex_;
-    std::vector<std::string> events_;
     std::vector<std::shared_ptr<void>> handles_;
 };
 

@@ -1,3 +1,5 @@
+#include "support/ColorComponents.h"
+
 #include <UIKit/UIColor.h>
 
 #include <gtest/gtest.h>
@@ -11,13 +13,6 @@ public:
 };
 
 } // namespace
-
-static CGColor componentsOf(const UIColor& color)
-{
-    CGColor components {-1, -1, -1, -1};
-    EXPECT_TRUE(color.getRed(components.red, components.green, components.blue, components.alpha));
-    return components;
-}
 
 TEST(UIColorTest, FactoriesGiveTheirComponents)
 {
@@ -37,7 +32,7 @@ TEST(UIColorTest, FactoriesGiveTheirComponents)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(componentsOf(*c.color), c.components);
+        EXPECT_EQ(componentsOf(c.color), c.components);
         EXPECT_EQ(c.color->CGColor(), c.components);
     }
 }

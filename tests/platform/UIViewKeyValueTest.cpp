@@ -1,3 +1,5 @@
+#include "support/ColorComponents.h"
+
 #include <ObjC/ObjCValue.h>
 #include <UIKit/UIColor.h>
 #include <UIKit/UINavigationBar.h>
@@ -5,11 +7,6 @@
 #include <UIKit/UIView.h>
 
 #include <gtest/gtest.h>
-
-static CGColor componentsOf(const std::shared_ptr<UIColor>& color)
-{
-    return color ? color->CGColor() : CGColor {-1, -1, -1, -1};
-}
 
 TEST(UIViewKeyValueTest, PlainViewsAnswerTheirKeysWithTheirKinds)
 {

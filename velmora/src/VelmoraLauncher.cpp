@@ -1,9 +1,8 @@
 #include "velmora/Velmora.h"
 
-#include "core/DependencyContainer.h"
+#include "DependencyContainer.h"
 #include "core/network/NetworkManager.h"
 #include "core/network/WebSocketManager.h"
-#include "overlay/OverlayPresenter.h"
 
 #include <Foundation/NSProcessInfo.h>
 #include <Foundation/NoDestructor.h>
@@ -19,6 +18,11 @@ std::shared_ptr<VelmoraLauncher> VelmoraLauncher::instance()
 
 VelmoraLauncher::VelmoraLauncher(PrivateToken)
     : dependecyContainer_(DependencyContainer::create())
+{
+}
+
+VelmoraLauncher::VelmoraLauncher(PrivateToken, std::shared_ptr<DependencyContainer> container)
+    : dependecyContainer_(std::move(container))
 {
 }
 
@@ -41,7 +45,7 @@ void VelmoraLauncher::stop()
             socket->disconnect();
     }
     isRunning_ = false;
-    const auto presenter = dependecyContainer_->overlayPresenter();
+    const auto& presenter = dependecyContainer_->overlayPresenter();
     // The presenter reads it on the main thread.
     if (presenter->isPresented())
         presenter->removeOverlay();

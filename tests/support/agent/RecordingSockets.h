@@ -20,8 +20,7 @@ public:
 
     void sendResponse(const velmora::JSONObject& json, const velmora::SocketCommandProtocol& sender) override
     {
-        record({sender.type() == velmora::CommandType::testQuery ? "testQueryResponse" : "passToAdmin", json,
-            {}});
+        record({velmora::replyEventName(sender.type()), json, {}});
     }
     void emit(const std::string& socket, const velmora::JSONObject& payload) override
     {

@@ -44,11 +44,13 @@ public:
     /// The agent's internals, for its own use.
     const std::shared_ptr<DependencyContainer>& dependecyContainer() const { return dependecyContainer_; }
 
-    // Public for std::make_shared only; use instance().
+    // Public for std::make_shared only; use instance(). The agent's own tests give a launcher
+    // a container of their own.
     struct PrivateToken {
         explicit PrivateToken() = default;
     };
     explicit VelmoraLauncher(PrivateToken);
+    VelmoraLauncher(PrivateToken, std::shared_ptr<DependencyContainer> container);
 
 private:
     const std::shared_ptr<DependencyContainer> dependecyContainer_;

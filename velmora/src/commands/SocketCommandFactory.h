@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/JSONObject.h"
+#include "core/commands/CommandFactoryProtocol.h"
 #include "core/commands/CommandType.h"
 #include "core/logging/Loggable.h"
 
@@ -17,20 +18,16 @@ class ViewConverter;
 
 // Turns one parsed inbound message into one command, with the long-lived collaborators that
 // commands need. Main thread.
-class SocketCommandFactory : public Loggable {
+class SocketCommandFactory : public CommandFactoryProtocol, public Loggable {
 public:
     SocketCommandFactory(std::weak_ptr<OverlayPresenterProtocol> overlayPresenter,
         std::weak_ptr<SocketsProtocol> sockets, std::shared_ptr<ViewConverter> viewConverter,
         std::shared_ptr<SuggestedElementsManager> suggestionManager);
-    virtual ~SocketCommandFactory() = default;
 
     LogTag defaultLoggingTag() const override { return LogTag::interactor; }
 
-    // The command for a message of this type, made from its raw payload bytes and its JSON
-    // object. Throws SocketCmdException for unusable data, and other exceptions when a typed
-    // model fails to decode.
-    virtual std::shared_ptr<SocketCommandProtocol> createCommand(
-        CommandType type, const std::string& rawData, const JSONObject& json);
+    std::shared_ptr<SocketCommandProtocol> createCommand(
+        CommandType type, const std::string& rawData, const JSONObject& json) override;
 
     // The presenter and sockets interfaces handed to every command: the container.
     std::shared_ptr<OverlayPresenterProtocol> overlayPresenter() const { return overlayPresenter_.lock(); }

@@ -1,6 +1,6 @@
 #include "core/ViewsDispatcher.h"
 
-#include "overlay/OverlayPresenter.h"
+#include "core/presenter/OverlayPresenterProtocol.h"
 
 #include <Foundation/NoDestructor.h>
 

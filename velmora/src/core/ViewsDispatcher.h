@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-class OverlayPresenter;
+class OverlayPresenterProtocol;
 
 // The one global through which the view hooks reach the overlay presenter.
 class ViewsDispatcher final : public NSObject {
@@ -16,7 +16,7 @@ public:
     // Replaces (and releases) the dispatcher held before. Any thread.
     static void setShared(std::shared_ptr<ViewsDispatcher> dispatcher);
 
-    std::shared_ptr<OverlayPresenter> overlayPresenter;
+    std::shared_ptr<OverlayPresenterProtocol> overlayPresenter;
 };
 
 } // namespace velmora

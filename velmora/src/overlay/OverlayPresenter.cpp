@@ -1,8 +1,8 @@
 #include "overlay/OverlayPresenter.h"
 
+#include "VelmoraConfigurator.h"
 #include "core/ConfigurationProvider.h"
 #include "core/RunOnMainThread.h"
-#include "core/VelmoraConfigurator.h"
 
 namespace velmora {
 
@@ -14,11 +14,10 @@ OverlayPresenter::OverlayPresenter(const std::shared_ptr<ConfigurationProvider>&
         (void)config->configurator()->style();
 }
 
-void OverlayPresenter::carryOut(const std::string& request, bool attaches)
+void OverlayPresenter::carryOut(bool attaches)
 {
     runOnMainThread([&] {
         std::scoped_lock lock(mutex_);
-        requests_.push_back(request);
         if (attaches)
             presented_ = true;
     });
@@ -34,14 +33,13 @@ bool OverlayPresenter::isPresented()
 
 void OverlayPresenter::presentOverlay()
 {
-    carryOut("presentOverlay", /*attaches=*/true);
+    carryOut(/*attaches=*/true);
 }
 
 void OverlayPresenter::removeOverlay()
 {
     runOnMainThread([&] {
         std::scoped_lock lock(mutex_);
-        requests_.push_back("removeOverlay");
         presented_ = false;
     });
 }
@@ -58,7 +56,6 @@ void OverlayPresenter::movePointer(CGPoint to)
 {
     runOnMainThread([&] {
         std::scoped_lock lock(mutex_);
-        requests_.push_back("movePointer");
         pointer_ = to;
         presented_ = true;
     });
@@ -66,59 +63,42 @@ void OverlayPresenter::movePointer(CGPoint to)
 
 void OverlayPresenter::showSelection(const ReflectedViewInfo&, bool)
 {
-    carryOut("showSelection", /*attaches=*/true);
+    carryOut(/*attaches=*/true);
 }
 
 void OverlayPresenter::hideSelection()
 {
-    carryOut("hideSelection", /*attaches=*/false);
+    carryOut(/*attaches=*/false);
 }
 
 void OverlayPresenter::showElementNotFound()
 {
-    carryOut("showElementNotFound", /*attaches=*/true);
+    carryOut(/*attaches=*/true);
 }
 
 void OverlayPresenter::showPreview(const PreviewDataModel&, const ReflectedViewInfo&)
 {
-    carryOut("showPreview", /*attaches=*/true);
+    carryOut(/*attaches=*/true);
 }
 
 void OverlayPresenter::showTestResult(TestSummaryResultType)
 {
-    carryOut("showTestResult", /*attaches=*/true);
+    carryOut(/*attaches=*/true);
 }
 
-void OverlayPresenter::showDeviceStatus(const DeviceStatusDomainModel& status)
+void OverlayPresenter::showDeviceStatus(const DeviceStatusDomainModel&)
 {
-    runOnMainThread([&] {
-        std::scoped_lock lock(mutex_);
-        requests_.push_back("showDeviceStatus");
-        statuses_.push_back(status);
-        presented_ = true;
-    });
+    carryOut(/*attaches=*/true);
 }
 
 void OverlayPresenter::showStatusBadge()
 {
-    carryOut("showStatusBadge", /*attaches=*/true);
+    carryOut(/*attaches=*/true);
 }
 
 void OverlayPresenter::showSuggestions(const std::vector<ReflectedViewInfo>&)
 {
-    carryOut("showSuggestions", /*attaches=*/true);
-}
-
-std::vector<std::string> OverlayPresenter::requests() const
-{
-    std::scoped_lock lock(mutex_);
-    return requests_;
-}
-
-std::vector<DeviceStatusDomainModel> OverlayPresenter::shownStatuses() const
-{
-    std::scoped_lock lock(mutex_);
-    return statuses_;
+    carryOut(/*attaches=*/true);
 }
 
 } // namespace velmora

@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <mutex>
-#include <string>
 #include <vector>
 
 namespace velmora {
@@ -13,9 +12,8 @@ namespace velmora {
 class ConfigurationProvider;
 
 // Carries out the overlay requests on the main thread, the caller waiting.
-// FIXME: the overlay's views are not built yet, so nothing is drawn: the presenter keeps whether
-// the overlay is on screen and records each request in order, which is what the agent's own
-// logic depends on; hosts and tests read the record.
+// FIXME: the overlay's views are not built yet, so nothing is drawn: the presenter keeps only
+// whether the overlay is on screen and where the pointer is, which the agent's own logic reads.
 class OverlayPresenter final : public OverlayPresenterProtocol, public Loggable {
 public:
     explicit OverlayPresenter(const std::shared_ptr<ConfigurationProvider>& config);
@@ -36,21 +34,14 @@ public:
     void showStatusBadge() override;
     void showSuggestions(const std::vector<ReflectedViewInfo>& suggestions) override;
 
-    // The names of the requests carried out so far, in order. Any thread.
-    std::vector<std::string> requests() const;
-    // The statuses shown so far, in order. Any thread.
-    std::vector<DeviceStatusDomainModel> shownStatuses() const;
-
 private:
-    // Runs on main: records the request and, for those that attach, puts the overlay on screen.
-    void carryOut(const std::string& request, bool attaches);
+    // Runs on main: for the requests that attach, puts the overlay on screen.
+    void carryOut(bool attaches);
 
-    // Guards presented_, pointer_, requests_ and statuses_.
+    // Guards presented_ and pointer_.
     mutable std::mutex mutex_;
     bool presented_ = false;
     CGPoint pointer_;
-    std::vector<std::string> requests_;
-    std::vector<DeviceStatusDomainModel> statuses_;
 };
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #include "core/commands/CommandManager.h"
 
-#include "commands/SocketCommandFactory.h"
 #include "core/KeyWindow.h"
+#include "core/commands/CommandFactoryProtocol.h"
 #include "core/commands/DataGrabber.h"
 #include "core/commands/DataGrabberCommand.h"
 #include "core/commands/ErrorResponse.h"
@@ -17,7 +17,7 @@
 
 namespace velmora {
 
-CommandManager::CommandManager(std::shared_ptr<SocketCommandFactory> cmdFactory,
+CommandManager::CommandManager(std::shared_ptr<CommandFactoryProtocol> cmdFactory,
     std::weak_ptr<SocketsProtocol> socketsManager, std::shared_ptr<DataGrabber> dataGrabber)
     : cmdFactory_(std::move(cmdFactory))
     , socketsManager_(std::move(socketsManager))

@@ -15,7 +15,7 @@ class NSOperationQueue;
 namespace velmora {
 
 class DataGrabber;
-class SocketCommandFactory;
+class CommandFactoryProtocol;
 class SocketCommandProtocol;
 class SocketsProtocol;
 
@@ -25,7 +25,7 @@ class SocketsProtocol;
 // other operation. Main thread, except handle() (any thread).
 class CommandManager final : public Loggable {
 public:
-    CommandManager(std::shared_ptr<SocketCommandFactory> cmdFactory,
+    CommandManager(std::shared_ptr<CommandFactoryProtocol> cmdFactory,
         std::weak_ptr<SocketsProtocol> socketsManager, std::shared_ptr<DataGrabber> dataGrabber);
     ~CommandManager();
 
@@ -38,14 +38,14 @@ public:
     // Hands the command on; false when it is neither a data-grabber command nor an operation.
     bool dispatch(const std::shared_ptr<SocketCommandProtocol>& command);
 
-    const std::shared_ptr<SocketCommandFactory>& cmdFactory() const { return cmdFactory_; }
+    const std::shared_ptr<CommandFactoryProtocol>& cmdFactory() const { return cmdFactory_; }
     const std::shared_ptr<DataGrabber>& dataGrabber() const { return dataGrabber_; }
 
     // The serial queue, made on first use. Nothing ever cancels or empties it.
     NSOperationQueue& backgroundQueue();
 
 private:
-    std::shared_ptr<SocketCommandFactory> cmdFactory_;
+    std::shared_ptr<CommandFactoryProtocol> cmdFactory_;
     // The container, which owns the manager, is held weakly.
     std::weak_ptr<SocketsProtocol> socketsManager_;
     std::shared_ptr<DataGrabber> dataGrabber_;

@@ -1,6 +1,5 @@
 #include "core/commands/DataGrabber.h"
 
-#include "commands/CancelInterval.h"
 #include "core/commands/DataGrabberCommand.h"
 #include "core/commands/SocketsProtocol.h"
 #include "core/commands/VelmoraOperation.h"
@@ -55,7 +54,7 @@ void DataGrabber::add(std::shared_ptr<DataGrabberCommand> command)
 {
     if (!command)
         return;
-    if (std::dynamic_pointer_cast<CancelInterval>(command)) {
+    if (command->isCancelInterval()) {
         cancel(command->identifier());
         return;
     }

@@ -30,6 +30,9 @@ public:
     // view, completion, response or error.
     virtual std::shared_ptr<DataGrabberCommand> copyCommand() const = 0;
     virtual void start() = 0;
+    // True for the command that only stops another one's repetition: the data grabber cancels by
+    // its identifier and never queues, starts or reports it.
+    virtual bool isCancelInterval() const { return false; }
 };
 
 } // namespace velmora

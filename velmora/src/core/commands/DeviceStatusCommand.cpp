@@ -1,6 +1,5 @@
 #include "core/commands/DeviceStatusCommand.h"
 
-#include "commands/SocketCommandFactory.h"
 #include "core/commands/CommandManager.h"
 #include "core/commands/SocketCmdError.h"
 #include "core/presenter/OverlayPresenterProtocol.h"
@@ -33,10 +32,10 @@ void DeviceStatusCommand::start()
     setFinished(true);
 }
 
-void reportDeviceStatus(CommandManager& commandManager, DeviceStatus status)
+void reportDeviceStatus(CommandManager& commandManager,
+    std::shared_ptr<OverlayPresenterProtocol> overlayPresenter, DeviceStatus status)
 {
-    commandManager.dispatch(
-        std::make_shared<DeviceStatusCommand>(commandManager.cmdFactory()->overlayPresenter(), status));
+    commandManager.dispatch(std::make_shared<DeviceStatusCommand>(std::move(overlayPresenter), status));
 }
 
 } // namespace velmora

@@ -31,8 +31,9 @@ private:
     std::optional<DeviceStatusDomainModel> statusModel_;
 };
 
-// Queues one of the agent's own statuses on the command manager's serial queue, for the
-// presenter that the command factory hands to every command (the container).
-void reportDeviceStatus(CommandManager& commandManager, DeviceStatus status);
+// Queues one of the agent's own statuses on the command manager's serial queue, to be shown by
+// overlayPresenter (the container, which every command is given as its presenter).
+void reportDeviceStatus(CommandManager& commandManager,
+    std::shared_ptr<OverlayPresenterProtocol> overlayPresenter, DeviceStatus status);
 
 } // namespace velmora

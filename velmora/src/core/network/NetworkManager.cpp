@@ -5,6 +5,7 @@
 #include "core/commands/CommandManager.h"
 #include "core/commands/DeviceStatusCommand.h"
 #include "core/network/WebSocketManager.h"
+#include "core/presenter/OverlayPresenterProtocol.h"
 
 #include <Foundation/NSBundle.h>
 #include <Foundation/NSProcessInfo.h>
@@ -12,9 +13,11 @@
 
 namespace velmora {
 
-NetworkManager::NetworkManager(
-    const std::shared_ptr<VELMConfigProtocol>& config, std::shared_ptr<CommandManager> commandManager)
+NetworkManager::NetworkManager(const std::shared_ptr<VELMConfigProtocol>& config,
+    std::shared_ptr<CommandManager> commandManager, std::weak_ptr<OverlayPresenterProtocol> overlayPresenter,
+    const ReachabilityMonitor::Factory& makeReachability)
     : commandManager_(std::move(commandManager))
+    , overlayPresenter_(std::move(overlayPresenter))
 {
     const std::string text = config->webSocketURL();
     auto url = NSURL::URLWithString(text);
@@ -22,7 +25,8 @@ NetworkManager::NetworkManager(
         VELM_LOG(LogLevel::error, "Cant create webSocketURL: " + text + ". Socket is not opened.");
         return;
     }
-    socketManager_ = WebSocketManager::create(std::move(url), commandManager_, makeRegisterParams());
+    socketManager_ = WebSocketManager::create(
+        std::move(url), commandManager_, overlayPresenter_, makeReachability, makeRegisterParams());
 }
 
 JSONObject NetworkManager::makeRegisterParams()
@@ -44,7 +48,7 @@ JSONObject NetworkManager::makeRegisterParams()
 
 void NetworkManager::start()
 {
-    reportDeviceStatus(*commandManager_, DeviceStatus::offline);
+    reportDeviceStatus(*commandManager_, overlayPresenter_.lock(), DeviceStatus::offline);
     // Normally not delivered: the connection opens later, and registers again then.
     if (socketManager_)
         socketManager_->emit("register", socketManager_->registerParams());

@@ -4,11 +4,14 @@
 #include "core/commands/SocketsProtocol.h"
 #include "core/logging/Loggable.h"
 
+#include <Net/ReachabilityMonitor.h>
+
 #include <memory>
 
 namespace velmora {
 
 class CommandManager;
+class OverlayPresenterProtocol;
 class VELMConfigProtocol;
 class WebSocketManager;
 
@@ -17,8 +20,12 @@ class WebSocketManager;
 // no valid URL, so that there is no WebSocket manager. Sending members: any thread.
 class NetworkManager final : public SocketsProtocol, public Loggable {
 public:
-    NetworkManager(
-        const std::shared_ptr<VELMConfigProtocol>& config, std::shared_ptr<CommandManager> commandManager);
+    // overlayPresenter shows the connection's statuses (held weakly: it is the container, which
+    // owns the manager); makeReachability makes the monitor that decides when to connect.
+    NetworkManager(const std::shared_ptr<VELMConfigProtocol>& config,
+        std::shared_ptr<CommandManager> commandManager,
+        std::weak_ptr<OverlayPresenterProtocol> overlayPresenter,
+        const ReachabilityMonitor::Factory& makeReachability);
 
     LogTag defaultLoggingTag() const override { return LogTag::interactor; }
 
@@ -38,6 +45,7 @@ public:
 
 private:
     const std::shared_ptr<CommandManager> commandManager_;
+    const std::weak_ptr<OverlayPresenterProtocol> overlayPresenter_;
     std::shared_ptr<WebSocketManager> socketManager_;
 };
 

@@ -1,11 +1,13 @@
 #include "core/network/WebSocketManager.h"
 
+#include "core/Overloaded.h"
 #include "core/commands/CommandManager.h"
 #include "core/commands/DeviceStatusCommand.h"
 #include "core/commands/ErrorResponse.h"
 #include "core/commands/NotFound.h"
 #include "core/commands/SocketCommandProtocol.h"
 #include "core/network/FrameText.h"
+#include "core/presenter/OverlayPresenterProtocol.h"
 
 #include <Foundation/NSJSONSerialization.h>
 #include <Foundation/NSURL.h>
@@ -13,26 +15,32 @@
 #include <Net/URLRequest.h>
 #include <Net/WebSocket.h>
 
+#include <optional>
+#include <string>
+#include <utility>
 #include <variant>
 
 namespace velmora {
 
 constexpr double requestTimeoutSeconds = 60;
 
-std::shared_ptr<WebSocketManager> WebSocketManager::create(
-    std::shared_ptr<NSURL> url, std::shared_ptr<CommandManager> commandManager, JSONObject registerParams)
+std::shared_ptr<WebSocketManager> WebSocketManager::create(std::shared_ptr<NSURL> url,
+    std::shared_ptr<CommandManager> commandManager, std::weak_ptr<OverlayPresenterProtocol> overlayPresenter,
+    const ReachabilityMonitor::Factory& makeReachability, JSONObject registerParams)
 {
-    auto manager = std::make_shared<WebSocketManager>(
-        PrivateToken(), std::move(url), std::move(commandManager), std::move(registerParams));
+    auto manager = std::make_shared<WebSocketManager>(PrivateToken(), std::move(url),
+        std::move(commandManager), std::move(overlayPresenter), std::move(registerParams));
     manager->socket_->setDelegate(manager->weak_from_this());
-    manager->startConnectionNotifier();
+    manager->startConnectionNotifier(makeReachability);
     return manager;
 }
 
 WebSocketManager::WebSocketManager(PrivateToken, std::shared_ptr<NSURL> url,
-    std::shared_ptr<CommandManager> commandManager, JSONObject registerParams)
+    std::shared_ptr<CommandManager> commandManager, std::weak_ptr<OverlayPresenterProtocol> overlayPresenter,
+    JSONObject registerParams)
     : socket_(WebSocket::create(URLRequest {std::move(url), requestTimeoutSeconds}))
     , commandManager_(std::move(commandManager))
+    , overlayPresenter_(std::move(overlayPresenter))
     , registerParams_(std::move(registerParams))
 {
 }
@@ -43,9 +51,14 @@ WebSocketManager::~WebSocketManager()
         reachability_->stopNotifier();
 }
 
-void WebSocketManager::startConnectionNotifier()
+void WebSocketManager::reportStatus(DeviceStatus status)
 {
-    auto reachability = ReachabilityMonitor::forInternetConnection();
+    reportDeviceStatus(*commandManager_, overlayPresenter_.lock(), status);
+}
+
+void WebSocketManager::startConnectionNotifier(const ReachabilityMonitor::Factory& makeReachability)
+{
+    auto reachability = makeReachability ? makeReachability() : ReachabilityMonitor::forInternetConnection();
     if (!reachability)
         return; // No monitor: the agent never connects.
     reachability_ = reachability;
@@ -57,7 +70,7 @@ void WebSocketManager::startConnectionNotifier()
     });
     reachability_->setWhenUnreachable([weakSelf] {
         if (auto self = weakSelf.lock())
-            reportDeviceStatus(*self->commandManager_, DeviceStatus::offline);
+            self->reportStatus(DeviceStatus::offline);
     });
     if (reachability_->startNotifier())
         VELM_LOG(LogLevel::error, "Unable to start Reachability notifier");
@@ -65,7 +78,7 @@ void WebSocketManager::startConnectionNotifier()
 
 void WebSocketManager::connect()
 {
-    reportDeviceStatus(*commandManager_, DeviceStatus::connecting);
+    reportStatus(DeviceStatus::connecting);
     socket_->connect();
     const auto& url = socket_->request().url;
     VELM_LOG(LogLevel::verbose,
@@ -80,37 +93,56 @@ void WebSocketManager::disconnect()
 
 void WebSocketManager::websocketReceivedEvent(const WebSocketEvent& event)
 {
-    if (std::holds_alternative<WebSocketConnected>(event)) {
-        websocketConnected();
-    } else if (const auto* disconnected = std::get_if<WebSocketDisconnected>(&event)) {
-        websocketDisconnected(disconnected->reason, disconnected->code);
-    } else if (const auto* text = std::get_if<WebSocketText>(&event)) {
-        websocketReceivedMessage(text->text);
-    } else if (const auto* binary = std::get_if<WebSocketBinary>(&event)) {
-        VELM_LOG(
-            LogLevel::debug, "Websocket recieved data: " + std::to_string(binary->data.size()) + " bytes");
-    } else if (std::holds_alternative<WebSocketPong>(event)) {
-        VELM_LOG(LogLevel::verbose, "Websocket received pong");
-    } else if (std::holds_alternative<WebSocketPing>(event) || std::holds_alternative<WebSocketError>(event)
-        || std::holds_alternative<WebSocketViabilityChanged>(event)
-        || std::holds_alternative<WebSocketReconnectSuggested>(event)
-        || std::holds_alternative<WebSocketCancelled>(event)) {
-        // Nothing: no status changes and no reconnection; the next reachable report connects.
-    } else {
-        VELM_LOG(LogLevel::warning, "Unknown event case received " + std::string(name(event)));
-    }
+    // What an event logs is logged here, after it is handled, so that the line names this
+    // function. Errors, cancellations and viability changes change no status and start no
+    // reconnection: the next reachable report connects.
+    using Line = std::optional<std::pair<LogLevel, std::string>>;
+    const Line line = std::visit(
+        Overloaded {
+            [this](const WebSocketConnected&) -> Line {
+                websocketConnected();
+                return std::nullopt;
+            },
+            [this](const WebSocketDisconnected& disconnected) -> Line {
+                websocketDisconnected(disconnected.reason, disconnected.code);
+                return std::nullopt;
+            },
+            [this](const WebSocketText& text) -> Line {
+                websocketReceivedMessage(text.text);
+                return std::nullopt;
+            },
+            [](const WebSocketBinary& binary) -> Line {
+                return {{LogLevel::debug,
+                    "Websocket recieved data: " + std::to_string(binary.data.size()) + " bytes"}};
+            },
+            [](const WebSocketPong&) -> Line {
+                return {{LogLevel::verbose, "Websocket received pong"}};
+            },
+            // A close by the peer is only warned about, under its case's name.
+            [&event](const WebSocketPeerClosed&) -> Line {
+                return {{LogLevel::warning, "Unknown event case received " + std::string(name(event))}};
+            },
+            [](const WebSocketPing&) -> Line { return std::nullopt; },
+            [](const WebSocketError&) -> Line { return std::nullopt; },
+            [](const WebSocketViabilityChanged&) -> Line { return std::nullopt; },
+            [](const WebSocketReconnectSuggested&) -> Line { return std::nullopt; },
+            [](const WebSocketCancelled&) -> Line { return std::nullopt; },
+        },
+        event);
+    if (line)
+        VELM_LOG(line->first, line->second);
 }
 
 void WebSocketManager::websocketConnected()
 {
     VELM_LOG(LogLevel::verbose, "Socket is connected");
-    reportDeviceStatus(*commandManager_, DeviceStatus::connected);
+    reportStatus(DeviceStatus::connected);
     emit("register", registerParams_);
 }
 
 void WebSocketManager::websocketDisconnected(const std::string& reason, std::uint16_t statusCode)
 {
-    reportDeviceStatus(*commandManager_, DeviceStatus::offline);
+    reportStatus(DeviceStatus::offline);
     VELM_LOG(LogLevel::verbose,
         "Socket is disconnected, reason: " + reason + ", code: " + std::to_string(statusCode));
 }
@@ -181,17 +213,13 @@ void WebSocketManager::emitMessage(const std::string& socket, const std::string&
 
 void WebSocketManager::sendResponse(const JSONObject& json, const SocketCommandProtocol& sender)
 {
-    switch (sender.type()) {
-    case CommandType::admin:
-        emit("passToAdmin", json);
-        return;
-    case CommandType::testQuery:
-        emit("testQueryResponse", json);
-        return;
-    default:
+    // Only admin and test-query commands reply through here; the others emit on their own.
+    const CommandType type = sender.type();
+    if (type != CommandType::admin && type != CommandType::testQuery) {
         VELM_LOG(LogLevel::error, "Can't send response");
         return;
     }
+    emit(replyEventName(type), json);
 }
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "core/commands/SocketsProtocol.h"
 #include "core/logging/Loggable.h"
 
+#include <Net/ReachabilityMonitor.h>
 #include <Net/WebSocketDelegate.h>
 
 #include <memory>
@@ -12,12 +13,12 @@
 #include <string>
 
 class NSURL;
-class ReachabilityMonitor;
 class WebSocket;
 
 namespace velmora {
 
 class CommandManager;
+class OverlayPresenterProtocol;
 
 // Keeps the one connection to the server: connects whenever the network is reported reachable,
 // registers the device on every connection, reports its connection states as device statuses,
@@ -29,9 +30,12 @@ class WebSocketManager final : public SocketsProtocol,
                                public WebSocketDelegate,
                                public std::enable_shared_from_this<WebSocketManager> {
 public:
-    // Makes the client for url and starts watching reachability.
+    // Makes the client for url and starts watching reachability with a monitor from
+    // makeReachability. The connection's statuses go to overlayPresenter, held weakly.
     static std::shared_ptr<WebSocketManager> create(std::shared_ptr<NSURL> url,
-        std::shared_ptr<CommandManager> commandManager, JSONObject registerParams);
+        std::shared_ptr<CommandManager> commandManager,
+        std::weak_ptr<OverlayPresenterProtocol> overlayPresenter,
+        const ReachabilityMonitor::Factory& makeReachability, JSONObject registerParams);
     ~WebSocketManager() override;
 
     LogTag defaultLoggingTag() const override { return LogTag::network; }
@@ -61,13 +65,15 @@ public:
         explicit PrivateToken() = default;
     };
     WebSocketManager(PrivateToken, std::shared_ptr<NSURL> url, std::shared_ptr<CommandManager> commandManager,
-        JSONObject registerParams);
+        std::weak_ptr<OverlayPresenterProtocol> overlayPresenter, JSONObject registerParams);
 
 private:
-    void startConnectionNotifier();
+    void startConnectionNotifier(const ReachabilityMonitor::Factory& makeReachability);
+    void reportStatus(DeviceStatus status);
 
     const std::shared_ptr<WebSocket> socket_;
     const std::shared_ptr<CommandManager> commandManager_;
+    const std::weak_ptr<OverlayPresenterProtocol> overlayPresenter_;
     const JSONObject registerParams_;
     // None when it could not be made. Main thread.
     std::shared_ptr<ReachabilityMonitor> reachability_;

@@ -1,18 +1,17 @@
-#include "core/VelmoraConfigurator.h"
+#include "VelmoraConfigurator.h"
 
 #include "core/VELMtvOSConfig.h"
-#include "overlay/TvOsStyles.h"
 
 #include <Foundation/NSProcessInfo.h>
 
 namespace velmora {
 
-VelmoraConfigurator::VelmoraConfigurator()
+VelmoraConfigurator::VelmoraConfigurator(std::shared_ptr<StylesProtocol> style)
     : config_(std::make_shared<VELMtvOSConfig>())
+    , style_(std::move(style))
 {
     if (auto domain = NSProcessInfo::processInfo().environmentValue("domain"))
         config_->setWebSocketURL(std::move(*domain));
-    style_ = std::make_shared<TvOsStyles>();
 }
 
 } // namespace velmora

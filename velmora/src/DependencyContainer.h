@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AgentCollaborators.h"
 #include "core/ConfigurationProvider.h"
 #include "core/commands/SocketsProtocol.h"
 #include "core/presenter/OverlayPresenterProtocol.h"
@@ -12,39 +13,45 @@ namespace velmora {
 class CommandManager;
 class DataGrabber;
 class NetworkManager;
-class OverlayPresenter;
 class SocketCommandFactory;
 class ViewConverter;
 
-// Makes and wires every long-lived object of the agent, each on first use, and hands itself out
-// as the presenter and sockets interfaces, forwarding to the overlay presenter and the network
-// manager. The objects it hands itself to hold it weakly. Members may be obtained on any thread.
+// The agent's composition root: makes and wires every long-lived object, each on first use, and
+// hands itself out as the presenter and sockets interfaces, forwarding to the overlay presenter
+// and the network manager; the objects it hands itself to hold it weakly.
+//
+// Made on main, and its members are made and read on main, except: overlayPresenter(), made
+// before the container is handed out and never changed, and socketsManager() and
+// existingNetworkManager(), which any thread may read.
 class DependencyContainer final : public OverlayPresenterProtocol,
                                   public SocketsProtocol,
                                   public ConfigurationProvider,
                                   public std::enable_shared_from_this<DependencyContainer> {
 public:
     // Sets up logging (wiping the dump folders), builds the overlay presenter (and with it the
-    // configurator) and makes the presenter reachable from the view hooks.
-    static std::shared_ptr<DependencyContainer> create();
+    // configurator) and makes the presenter reachable from the view hooks. Main thread.
+    static std::shared_ptr<DependencyContainer> create(AgentCollaborators collaborators = {});
+    ~DependencyContainer() override;
 
     std::shared_ptr<VelmoraConfigurator> configurator() override;
-    std::shared_ptr<OverlayPresenter> overlayPresenter();
+    // Any thread.
+    const std::shared_ptr<OverlayPresenterProtocol>& overlayPresenter() const { return overlayPresenter_; }
     std::shared_ptr<ViewConverter> viewConverter();
     std::shared_ptr<DataGrabber> dataGrabber();
     std::shared_ptr<SocketCommandFactory> factory();
     std::shared_ptr<CommandManager> commandManager();
     std::shared_ptr<NetworkManager> networkManager();
+    // The network manager; a first read off main makes it on main, the caller waiting. Any thread.
     std::shared_ptr<SocketsProtocol> socketsManager();
-    // The network manager when it exists; never makes it.
+    // The network manager when it exists; never makes it. Any thread.
     std::shared_ptr<NetworkManager> existingNetworkManager() const;
 
-    // SocketsProtocol, forwarded to socketsManager().
+    // SocketsProtocol, forwarded to socketsManager(). Any thread.
     void sendResponse(const JSONObject& json, const SocketCommandProtocol& sender) override;
     void emit(const std::string& socket, const JSONObject& payload) override;
     void emitMessage(const std::string& socket, const std::string& message) override;
 
-    // OverlayPresenterProtocol, forwarded to overlayPresenter().
+    // OverlayPresenterProtocol, forwarded to overlayPresenter(). Any thread.
     bool isPresented() override;
     void presentOverlay() override;
     void removeOverlay() override;
@@ -65,30 +72,26 @@ public:
     struct PrivateToken {
         explicit PrivateToken() = default;
     };
-    explicit DependencyContainer(PrivateToken) { }
+    DependencyContainer(PrivateToken, AgentCollaborators collaborators);
 
 private:
-    // Each member is made once, under its flag; a member's maker first obtains the members it is
-    // given, in the order they are given.
-    std::once_flag configuratorOnce_;
+    const AgentCollaborators collaborators_;
+
+    // Set by create() before the container is handed out; never changed.
+    std::shared_ptr<OverlayPresenterProtocol> overlayPresenter_;
+
+    // Made on first use, on main; a member's maker first obtains the members it is given, in
+    // the order they are given.
     std::shared_ptr<VelmoraConfigurator> configurator_;
-    std::once_flag overlayPresenterOnce_;
-    std::shared_ptr<OverlayPresenter> overlayPresenter_;
-    std::once_flag viewConverterOnce_;
     std::shared_ptr<ViewConverter> viewConverter_;
-    std::once_flag dataGrabberOnce_;
     std::shared_ptr<DataGrabber> dataGrabber_;
-    std::once_flag factoryOnce_;
     std::shared_ptr<SocketCommandFactory> factory_;
-    std::once_flag commandManagerOnce_;
     std::shared_ptr<CommandManager> commandManager_;
-    std::once_flag networkManagerOnce_;
     std::shared_ptr<NetworkManager> networkManager_;
-    // Set once networkManager_ is; lets existingNetworkManager() read it without the flag.
-    mutable std::mutex networkManagerMutex_;
-    std::shared_ptr<NetworkManager> createdNetworkManager_;
-    std::once_flag socketsManagerOnce_;
-    std::shared_ptr<SocketsProtocol> socketsManager_;
+
+    // The network manager once made, for the threads that send through the container.
+    mutable std::mutex publishedMutex_; // guards publishedNetworkManager_
+    std::shared_ptr<NetworkManager> publishedNetworkManager_;
 };
 
 } // namespace velmora

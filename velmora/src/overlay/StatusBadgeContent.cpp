@@ -1,4 +1,4 @@
-#include "core/commands/DeviceStatusDisplay.h"
+#include "overlay/StatusBadgeContent.h"
 
 #include "core/FrameworkBundle.h"
 #include "overlay/LocalizedTexts.h"
@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-const std::string& text(DeviceStatus status)
+const std::string& badgeText(DeviceStatus status)
 {
     switch (status) {
     case DeviceStatus::offline:
@@ -35,7 +35,7 @@ const std::string& text(DeviceStatus status)
     return LocalizedTexts::offline();
 }
 
-std::shared_ptr<UIImage> icon(DeviceStatus status)
+std::shared_ptr<UIImage> badgeIcon(DeviceStatus status)
 {
     if (status != DeviceStatus::hasPlannedTests)
         return nullptr;

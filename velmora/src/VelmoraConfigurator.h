@@ -11,7 +11,7 @@ class VELMConfigProtocol;
 // variable "domain", when set, replaces the whole default URL (even with "").
 class VelmoraConfigurator final {
 public:
-    VelmoraConfigurator();
+    explicit VelmoraConfigurator(std::shared_ptr<StylesProtocol> style);
 
     const std::shared_ptr<VELMConfigProtocol>& config() const { return config_; }
     const std::shared_ptr<StylesProtocol>& style() const { return style_; }

@@ -1,108 +1,121 @@
-#include "core/DependencyContainer.h"
+#include "DependencyContainer.h"
 
+#include "VelmoraConfigurator.h"
 #include "commands/SocketCommandFactory.h"
-#include "core/KeyWindow.h"
-#include "core/VelmoraConfigurator.h"
+#include "core/RunOnMainThread.h"
 #include "core/ViewsDispatcher.h"
 #include "core/commands/CommandManager.h"
 #include "core/commands/DataGrabber.h"
 #include "core/logging/SetUpLogging.h"
 #include "core/network/NetworkManager.h"
-#include "overlay/OverlayPresenter.h"
+#include "overlay/TvOsStyles.h"
 #include "viewtree/SuggestedElementsManager.h"
 #include "viewtree/ViewConverter.h"
 
 #include <Dispatch/Dispatch.h>
 #include <Foundation/NSOperationQueue.h>
+#include <Foundation/NSThread.h>
 #include <UIKit/UIWindow.h>
+
+#include <cassert>
 
 namespace velmora {
 
-std::shared_ptr<DependencyContainer> DependencyContainer::create()
+std::shared_ptr<DependencyContainer> DependencyContainer::create(AgentCollaborators collaborators)
 {
-    auto container = std::make_shared<DependencyContainer>(PrivateToken());
+    assertMainThread();
+    auto container = std::make_shared<DependencyContainer>(PrivateToken(), std::move(collaborators));
     setUpLogging();
-    auto presenter = container->overlayPresenter();
+    // Making the presenter makes the configurator too: the overlay takes its style from it.
+    container->overlayPresenter_ = container->collaborators_.makeOverlayPresenter(container);
+    assert(container->overlayPresenter_ && "every request is forwarded to the presenter");
     auto dispatcher = std::make_shared<ViewsDispatcher>();
-    dispatcher->overlayPresenter = std::move(presenter);
+    dispatcher->overlayPresenter = container->overlayPresenter_;
     ViewsDispatcher::setShared(std::move(dispatcher));
     return container;
 }
 
-std::shared_ptr<VelmoraConfigurator> DependencyContainer::configurator()
+DependencyContainer::DependencyContainer(PrivateToken, AgentCollaborators collaborators)
+    : collaborators_(std::move(collaborators))
 {
-    std::call_once(configuratorOnce_, [this] { configurator_ = std::make_shared<VelmoraConfigurator>(); });
-    return configurator_;
 }
 
-std::shared_ptr<OverlayPresenter> DependencyContainer::overlayPresenter()
+DependencyContainer::~DependencyContainer() = default;
+
+std::shared_ptr<VelmoraConfigurator> DependencyContainer::configurator()
 {
-    std::call_once(overlayPresenterOnce_, [this] {
-        std::shared_ptr<ConfigurationProvider> self = shared_from_this();
-        overlayPresenter_ = std::make_shared<OverlayPresenter>(self);
-    });
-    return overlayPresenter_;
+    assertMainThread();
+    if (!configurator_)
+        configurator_ = std::make_shared<VelmoraConfigurator>(std::make_shared<TvOsStyles>());
+    return configurator_;
 }
 
 std::shared_ptr<ViewConverter> DependencyContainer::viewConverter()
 {
-    std::call_once(viewConverterOnce_, [this] { viewConverter_ = std::make_shared<ViewConverter>(); });
+    assertMainThread();
+    if (!viewConverter_)
+        viewConverter_ = std::make_shared<ViewConverter>();
     return viewConverter_;
 }
 
 std::shared_ptr<DataGrabber> DependencyContainer::dataGrabber()
 {
-    std::call_once(dataGrabberOnce_, [this] {
-        std::shared_ptr<UIView> window = keyWindow();
-        dataGrabber_ = std::make_shared<DataGrabber>(std::move(window), weak_from_this());
-    });
+    assertMainThread();
+    if (!dataGrabber_)
+        dataGrabber_ = std::make_shared<DataGrabber>(collaborators_.keyWindow(), weak_from_this());
     return dataGrabber_;
 }
 
 std::shared_ptr<SocketCommandFactory> DependencyContainer::factory()
 {
-    std::call_once(factoryOnce_, [this] {
+    assertMainThread();
+    if (!factory_) {
         auto converter = viewConverter();
         auto suggestions = std::make_shared<SuggestedElementsManager>();
         factory_ = std::make_shared<SocketCommandFactory>(
             weak_from_this(), weak_from_this(), std::move(converter), std::move(suggestions));
-    });
+    }
     return factory_;
 }
 
 std::shared_ptr<CommandManager> DependencyContainer::commandManager()
 {
-    std::call_once(commandManagerOnce_, [this] {
+    assertMainThread();
+    if (!commandManager_) {
         auto commandFactory = factory();
         auto grabber = dataGrabber();
         commandManager_ = std::make_shared<CommandManager>(
             std::move(commandFactory), weak_from_this(), std::move(grabber));
-    });
+    }
     return commandManager_;
 }
 
 std::shared_ptr<NetworkManager> DependencyContainer::networkManager()
 {
-    std::call_once(networkManagerOnce_, [this] {
+    assertMainThread();
+    if (!networkManager_) {
         auto config = configurator()->config();
         auto manager = commandManager();
-        networkManager_ = std::make_shared<NetworkManager>(config, std::move(manager));
-        std::scoped_lock lock(networkManagerMutex_);
-        createdNetworkManager_ = networkManager_;
-    });
+        networkManager_ = std::make_shared<NetworkManager>(
+            config, std::move(manager), weak_from_this(), collaborators_.makeReachability);
+        std::scoped_lock lock(publishedMutex_);
+        publishedNetworkManager_ = networkManager_;
+    }
     return networkManager_;
 }
 
 std::shared_ptr<NetworkManager> DependencyContainer::existingNetworkManager() const
 {
-    std::scoped_lock lock(networkManagerMutex_);
-    return createdNetworkManager_;
+    std::scoped_lock lock(publishedMutex_);
+    return publishedNetworkManager_;
 }
 
 std::shared_ptr<SocketsProtocol> DependencyContainer::socketsManager()
 {
-    std::call_once(socketsManagerOnce_, [this] { socketsManager_ = networkManager(); });
-    return socketsManager_;
+    if (auto published = existingNetworkManager())
+        return published;
+    // Not made yet: main makes it. No lock is held while this thread waits for main.
+    return runOnMainThread([this] { return networkManager(); });
 }
 
 void DependencyContainer::sendResponse(const JSONObject& json, const SocketCommandProtocol& sender)

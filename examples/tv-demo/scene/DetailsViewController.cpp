@@ -1,13 +1,12 @@
 #include "scene/DetailsViewController.h"
 
 #include "scene/ControlPainting.h"
+#include "scene/DemoButton.h"
 #include "scene/DemoStyle.h"
 #include "scene/PosterArtLibrary.h"
 #include "scene/TVDemoIdentifiers.h"
 
 #include <QuartzCore/CALayer.h>
-#include <UIKit/NSLayoutAnchor.h>
-#include <UIKit/NSLayoutConstraint.h>
 #include <UIKit/UIButton.h>
 #include <UIKit/UIFont.h>
 #include <UIKit/UIImageView.h>
@@ -61,21 +60,6 @@ public:
     }
 };
 
-std::shared_ptr<UIButton> makeButton(const char* title, const char* identifier, bool focused)
-{
-    auto button = std::make_shared<UIButton>(CGRect {{0, 0}, buttonSize});
-    button->widthAnchor().constraintEqualToConstant(buttonSize.width)->setActive(true);
-    button->heightAnchor().constraintEqualToConstant(buttonSize.height)->setActive(true);
-    button->setTitle(title);
-    button->titleLabel()->setFont(UIFont::systemFontOfSize(30, UIFontWeightMedium));
-    button->titleLabel()->setTextColor(focused ? backgroundColor() : textColor());
-    button->setBackgroundColor(focused ? textColor() : barColor());
-    button->layer()->setCornerRadius(14);
-    button->setFocused(focused);
-    button->setAccessibilityIdentifier(identifier);
-    return button;
-}
-
 } // namespace
 
 DetailsViewController::DetailsViewController()
@@ -117,10 +101,10 @@ void DetailsViewController::viewDidLoad()
     auto buttons = std::make_shared<UIStackView>();
     buttons->setAxis(UILayoutConstraintAxis::horizontal);
     buttons->setSpacing(30);
-    watchButton_ = makeButton("Watch Now", identifiers::detailsWatch, /*focused=*/true);
+    watchButton_ = makeDemoButton("Watch Now", identifiers::detailsWatch, buttonSize, /*focused=*/true);
     buttons->addArrangedSubview(watchButton_);
     buttons->addArrangedSubview(
-        makeButton("More Like This", identifiers::detailsMoreLikeThis, /*focused=*/false));
+        makeDemoButton("More Like This", identifiers::detailsMoreLikeThis, buttonSize, /*focused=*/false));
 
     for (const auto& subview :
         std::initializer_list<std::shared_ptr<UIView>> {art, title, facts, synopsis_, buttons})

@@ -1,6 +1,7 @@
 #include "scene/HomeViewController.h"
 
 #include "scene/ControlPainting.h"
+#include "scene/DemoButton.h"
 #include "scene/DemoStyle.h"
 #include "scene/PosterArtLibrary.h"
 #include "scene/PosterCell.h"
@@ -8,8 +9,6 @@
 
 #include <QuartzCore/CALayer.h>
 #include <UIKit/NSIndexPath.h>
-#include <UIKit/NSLayoutAnchor.h>
-#include <UIKit/NSLayoutConstraint.h>
 #include <UIKit/UIButton.h>
 #include <UIKit/UICollectionView.h>
 #include <UIKit/UIFont.h>
@@ -75,15 +74,7 @@ public:
 
 std::shared_ptr<UIButton> makeButton(const std::string& title, const char* identifier, int tag, bool focused)
 {
-    auto button = std::make_shared<UIButton>(CGRect {{0, 0}, {buttonColumnWidth, buttonHeight}});
-    button->heightAnchor().constraintEqualToConstant(buttonHeight)->setActive(true);
-    button->setTitle(title);
-    button->titleLabel()->setFont(UIFont::systemFontOfSize(30, UIFontWeightMedium));
-    button->titleLabel()->setTextColor(focused ? backgroundColor() : textColor());
-    button->setBackgroundColor(focused ? textColor() : barColor());
-    button->layer()->setCornerRadius(14);
-    button->setFocused(focused);
-    button->setAccessibilityIdentifier(identifier);
+    auto button = makeDemoButton(title, identifier, {buttonColumnWidth, buttonHeight}, focused);
     button->setTag(tag);
     return button;
 }

@@ -1,6 +1,8 @@
-// The sample TV app. With no arguments it shows its scene, starts the agent (the environment
-// decides whether it runs and where it connects) and runs until SIGINT or SIGTERM, then stops
-// the agent and exits 0. With --snapshot FILE it writes its screen as a PNG file and exits.
+// The sample TV app. It shows its scene, starts the agent (the environment decides whether it
+// runs and where it connects) and runs until SIGINT or SIGTERM, then stops the agent and exits
+// 0. With --snapshot FILE it writes its screen as a PNG file instead and exits. --tab NAME
+// starts on that tab, --present-details with the details screen over Home, and --posters N
+// with N cells in Home's poster grid.
 
 #include "scene/TVDemoScene.h"
 
@@ -11,8 +13,11 @@
 #include <UIKit/UIViewWritePNGFile.h>
 #include <UIKit/UIWindow.h>
 
+#include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -32,9 +37,71 @@ sigset_t terminationSignals()
     return signals;
 }
 
-int writeSnapshot(const char* path)
+constexpr const char* usage = "usage: tv-demo [--tab home|search|player|settings] [--present-details] "
+                              "[--posters N] [--snapshot FILE]\n";
+
+struct Arguments {
+    tvdemo::TVDemoSceneOptions scene;
+    std::optional<std::string> snapshotPath;
+};
+
+std::optional<std::size_t> posterCountFrom(std::string_view text)
 {
-    const auto scene = tvdemo::makeTVDemoScene();
+    std::size_t count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc() || end != text.data() + text.size()
+        || count > tvdemo::TVDemoSceneOptions::maximumPosterCount)
+        return std::nullopt;
+    return count;
+}
+
+// None, after saying why on stderr, for arguments that do not make sense.
+std::optional<Arguments> parseArguments(int argc, char** argv)
+{
+    Arguments arguments;
+    bool tabGiven = false;
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view option = argv[index];
+        const bool takesValue = option == "--tab" || option == "--posters" || option == "--snapshot";
+        if (takesValue && index + 1 == argc) {
+            std::fprintf(stderr, "tv-demo: %s needs a value\n", argv[index]);
+            return std::nullopt;
+        }
+        if (option == "--present-details") {
+            arguments.scene.presentsDetails = true;
+        } else if (option == "--tab") {
+            const auto tab = tvdemo::tvDemoTabNamed(argv[++index]);
+            if (!tab) {
+                std::fprintf(stderr, "tv-demo: no tab is named %s\n", argv[index]);
+                return std::nullopt;
+            }
+            arguments.scene.tab = *tab;
+            tabGiven = true;
+        } else if (option == "--posters") {
+            const auto count = posterCountFrom(argv[++index]);
+            if (!count) {
+                std::fprintf(stderr, "tv-demo: --posters takes a number of posters from 0 to %zu, not %s\n",
+                    tvdemo::TVDemoSceneOptions::maximumPosterCount, argv[index]);
+                return std::nullopt;
+            }
+            arguments.scene.posterCount = *count;
+        } else if (option == "--snapshot") {
+            arguments.snapshotPath = argv[++index];
+        } else {
+            std::fprintf(stderr, "tv-demo: unknown argument %s\n", argv[index]);
+            return std::nullopt;
+        }
+    }
+    if (arguments.scene.presentsDetails && tabGiven && arguments.scene.tab != tvdemo::TVDemoTab::home) {
+        std::fprintf(stderr, "tv-demo: the details screen shows over the home tab\n");
+        return std::nullopt;
+    }
+    return arguments;
+}
+
+int writeSnapshot(const tvdemo::TVDemoSceneOptions& options, const char* path)
+{
+    const auto scene = tvdemo::makeTVDemoScene(options);
     // One pass of the loop lays the window out as it would be shown.
     NSRunLoop::mainRunLoop().runOnce();
     if (const auto error = UIViewWritePNGFile(*scene.window, path)) {
@@ -44,14 +111,14 @@ int writeSnapshot(const char* path)
     return 0;
 }
 
-int runApp()
+int runApp(const tvdemo::TVDemoSceneOptions& options)
 {
     // Blocked before any thread exists, so that only the waiting thread below receives them.
     const sigset_t signals = terminationSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     auto& loop = NSRunLoop::mainRunLoop();
-    const auto scene = tvdemo::makeTVDemoScene();
+    const auto scene = tvdemo::makeTVDemoScene(options);
     auto launcher = velmora::VelmoraLauncher::instance();
     launcher->start();
 
@@ -72,11 +139,12 @@ int runApp()
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::string_view(argv[1]) == "--snapshot")
-        return writeSnapshot(argv[2]);
-    if (argc != 1) {
-        std::fprintf(stderr, "usage: tv-demo [--snapshot FILE]\n");
+    const auto arguments = parseArguments(argc, argv);
+    if (!arguments) {
+        std::fputs(usage, stderr);
         return 2;
     }
-    return runApp();
+    if (arguments->snapshotPath)
+        return writeSnapshot(arguments->scene, arguments->snapshotPath->c_str());
+    return runApp(arguments->scene);
 }

@@ -25,7 +25,7 @@ void PosterCell::build()
     artView_->layer()->setCornerRadius(12);
     artView_->layer()->setMasksToBounds(true);
     titleLabel_ = std::make_shared<UILabel>();
-    titleLabel_->setFont(UIFont::systemFontOfSize(24));
+    titleLabel_->setFont(UIFont::systemFontOfSize(21));
     titleLabel_->setTextColor(textColor());
     titleLabel_->setTextAlignment(NSTextAlignment::center);
     contentView()->addSubview(artView_);

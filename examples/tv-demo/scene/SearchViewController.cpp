@@ -1,6 +1,8 @@
 #include "scene/SearchViewController.h"
 
+#include "scene/ControlPainting.h"
 #include "scene/DemoStyle.h"
+#include "scene/TVDemoIdentifiers.h"
 
 #include <QuartzCore/CALayer.h>
 #include <UIKit/UIFont.h>
@@ -18,8 +20,8 @@ namespace {
 // Places the bar, the field and the results across whatever width it gets.
 class SearchView final : public UIView {
 public:
-    std::weak_ptr<UIView> bar;
-    std::weak_ptr<UIView> field;
+    std::weak_ptr<UISearchBar> bar;
+    std::weak_ptr<UITextField> field;
     std::weak_ptr<UIView> results;
 
     void layoutSubviews() override
@@ -29,11 +31,20 @@ public:
         const double columnWidth = std::min(1100.0, width - 180);
         const double left = (width - columnWidth) / 2;
         if (auto view = bar.lock())
-            view->setFrame({{left, 230}, {columnWidth, 90}});
+            place(*view, view->placeholder(), {{left, 230}, {columnWidth, 90}});
         if (auto view = field.lock())
-            view->setFrame({{left, 360}, {columnWidth * 0.5, 80}});
+            place(*view, view->placeholder(), {{left, 360}, {columnWidth * 0.5, 80}});
         if (auto view = results.lock())
             view->setFrame({{left, 490}, {columnWidth, 60}});
+    }
+
+private:
+    // Paints the placeholder again when the field's size changes.
+    static void place(UIView& field, const std::optional<std::string>& placeholder, const CGRect& frame)
+    {
+        if (field.frame().size != frame.size)
+            paintPlaceholder(field, placeholder.value_or(""), frame.size);
+        field.setFrame(frame);
     }
 };
 
@@ -59,15 +70,18 @@ void SearchViewController::viewDidLoad()
     searchBar_->setBarTintColor(barColor());
     searchBar_->setBackgroundColor(barColor());
     searchBar_->layer()->setCornerRadius(16);
+    searchBar_->setAccessibilityIdentifier(identifiers::searchBar);
     codeField_ = std::make_shared<UITextField>();
     codeField_->setPlaceholder("Promotion code");
     codeField_->setBorderStyle(UITextBorderStyle::roundedRect);
     codeField_->setBackgroundColor(barColor());
     codeField_->layer()->setCornerRadius(12);
+    codeField_->setAccessibilityIdentifier(identifiers::searchCode);
     results_ = std::make_shared<UILabel>();
     results_->setFont(UIFont::systemFontOfSize(28));
     results_->setTextColor(secondaryTextColor());
     results_->setText("Type to search the catalogue");
+    results_->setAccessibilityIdentifier(identifiers::searchResults);
 
     view()->addSubview(searchBar_);
     view()->addSubview(codeField_);

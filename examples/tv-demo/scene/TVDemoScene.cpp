@@ -1,8 +1,11 @@
 #include "scene/TVDemoScene.h"
 
 #include "scene/DemoStyle.h"
+#include "scene/DetailsViewController.h"
 #include "scene/HomeViewController.h"
 #include "scene/SearchViewController.h"
+#include "scene/SettingsViewController.h"
+#include "scene/TVDemoIdentifiers.h"
 
 #include <AVFoundation/AVPlayer.h>
 #include <AVFoundation/AVPlayerItem.h>
@@ -23,6 +26,8 @@
 #include <UIKit/UIWindow.h>
 #include <UIKit/UIWindowScene.h>
 
+#include <algorithm>
+
 namespace tvdemo {
 
 constexpr const char* streamURL = "https://media.velmora.tv/demo/big-river/master.m3u8";
@@ -34,6 +39,7 @@ static void showTabTitles(UITabBarController& tabs)
     const auto& bar = tabs.tabBar();
     bar->setBarTintColor(barColor());
     bar->setBackgroundColor(barColor());
+    bar->setTintColor(accentColor());
     const auto& controllers = tabs.viewControllers();
     constexpr double tabWidth = 220;
     constexpr double tabHeight = 70;
@@ -64,24 +70,28 @@ static std::shared_ptr<AVPlayerViewController> makePlayerTab(const std::shared_p
     caption->setText("Big River \u2014 Episode 1");
     caption->setFont(UIFont::systemFontOfSize(40, UIFontWeightSemibold));
     caption->setTextColor(textColor());
+    caption->setAccessibilityIdentifier(identifiers::playerCaption);
     controller->contentOverlayView()->addSubview(caption);
     return controller;
 }
 
-TVDemoScene makeTVDemoScene()
+TVDemoScene makeTVDemoScene(const TVDemoSceneOptions& options)
 {
     TVDemoScene scene;
     scene.windowScene = std::make_shared<UIWindowScene>(UISceneActivationState::foregroundActive);
     UIApplication::sharedApplication().connectScene(scene.windowScene);
 
-    auto home = std::make_shared<HomeViewController>();
+    scene.home = std::make_shared<HomeViewController>(
+        std::min(options.posterCount, TVDemoSceneOptions::maximumPosterCount));
     auto homeNavigation = std::make_shared<UINavigationController>();
-    homeNavigation->setViewControllers({home});
+    homeNavigation->setViewControllers({scene.home});
     homeNavigation->setTitle("Home");
     homeNavigation->navigationBar()->setBarTintColor(backgroundColor());
     homeNavigation->navigationBar()->setBackgroundColor(backgroundColor());
 
     scene.search = std::make_shared<SearchViewController>();
+    scene.settings = std::make_shared<SettingsViewController>();
+    scene.details = std::make_shared<DetailsViewController>();
 
     auto item = std::make_shared<AVPlayerItem>(std::make_shared<AVURLAsset>(NSURL::URLWithString(streamURL)));
     item->setDuration(CMTimeMake(static_cast<std::int64_t>(streamSeconds * 600), 600));
@@ -89,8 +99,10 @@ TVDemoScene makeTVDemoScene()
     scene.player->play();
 
     scene.tabs = std::make_shared<UITabBarController>();
-    scene.tabs->setViewControllers({homeNavigation, scene.search, makePlayerTab(scene.player)});
-    scene.tabs->setSelectedIndex(0);
+    scene.tabs->setViewControllers(
+        {homeNavigation, scene.search, makePlayerTab(scene.player), scene.settings});
+    const TVDemoTab tab = options.presentsDetails ? TVDemoTab::home : options.tab;
+    scene.tabs->setSelectedIndex(static_cast<std::size_t>(tab));
 
     scene.window = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
     scene.window->setBackgroundColor(backgroundColor());
@@ -99,6 +111,8 @@ TVDemoScene makeTVDemoScene()
     scene.window->makeKeyAndVisible();
     scene.window->layoutIfNeeded();
     showTabTitles(*scene.tabs);
+    if (options.presentsDetails)
+        scene.home->presentViewController(scene.details);
     scene.window->layoutIfNeeded();
     return scene;
 }

@@ -1,4 +1,4 @@
-#include "scene/PosterArt.h"
+#include "scene/PosterArtLibrary.h"
 
 #include <QuartzCore/CALayer.h>
 #include <QuartzCore/CAShapeLayer.h>
@@ -7,7 +7,7 @@
 #include <UIKit/UIGraphics.h>
 #include <UIKit/UIImage.h>
 
-#include <array>
+#include <algorithm>
 
 namespace tvdemo {
 
@@ -19,9 +19,9 @@ struct Palette {
 };
 } // namespace
 
-static const Palette& paletteFor(int index)
+static const std::array<Palette, PosterArtLibrary::paletteCount>& palettes()
 {
-    static const std::array<Palette, 6> palettes {{
+    static const std::array<Palette, PosterArtLibrary::paletteCount> all {{
         {{0.98, 0.55, 0.35, 1}, {1.0, 0.9, 0.45, 1}, {0.35, 0.17, 0.35, 1}},
         {{0.25, 0.55, 0.9, 1}, {0.98, 0.98, 0.9, 1}, {0.12, 0.35, 0.3, 1}},
         {{0.12, 0.1, 0.3, 1}, {0.85, 0.85, 1.0, 1}, {0.05, 0.05, 0.12, 1}},
@@ -29,19 +29,19 @@ static const Palette& paletteFor(int index)
         {{0.9, 0.35, 0.45, 1}, {1.0, 0.85, 0.6, 1}, {0.3, 0.1, 0.2, 1}},
         {{0.4, 0.4, 0.45, 1}, {0.95, 0.6, 0.2, 1}, {0.15, 0.15, 0.18, 1}},
     }};
-    return palettes[static_cast<std::size_t>(index) % palettes.size()];
+    return all;
 }
 
-std::shared_ptr<UIImage> makePosterArt(int index, CGSize size)
+static std::shared_ptr<UIImage> drawArt(std::size_t paletteIndex, CGSize size)
 {
-    const Palette& palette = paletteFor(index);
+    const Palette& palette = palettes()[paletteIndex];
     auto poster = std::make_shared<CALayer>();
     poster->setFrame({{0, 0}, size});
     poster->setBackgroundColor(palette.sky);
 
     auto sun = std::make_shared<CAShapeLayer>();
-    const double sunSize = size.width * 0.32;
-    const double sunX = size.width * (0.15 + 0.1 * (index % 5));
+    const double sunSize = std::min(size.width, size.height) * 0.32;
+    const double sunX = size.width * (0.15 + 0.1 * static_cast<double>(paletteIndex % 5));
     sun->setFrame({{sunX, size.height * 0.18}, {sunSize, sunSize}});
     sun->setPath(UIBezierPath::bezierPathWithOvalInRect({{0, 0}, {sunSize, sunSize}})->CGPath());
     sun->setFillColor(palette.sun);
@@ -62,6 +62,20 @@ std::shared_ptr<UIImage> makePosterArt(int index, CGSize size)
     }
     UIGraphicsEndImageContext();
     return image;
+}
+
+PosterArtLibrary::PosterArtLibrary(CGSize size)
+    : size_(size)
+{
+}
+
+const std::shared_ptr<UIImage>& PosterArtLibrary::artForPoster(std::size_t index)
+{
+    const std::size_t paletteIndex = index % paletteCount;
+    auto& art = art_[paletteIndex];
+    if (!art)
+        art = drawArt(paletteIndex, size_);
+    return art;
 }
 
 } // namespace tvdemo

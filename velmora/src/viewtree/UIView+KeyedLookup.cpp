@@ -40,7 +40,8 @@ std::optional<std::optional<std::string>> classLookup(UIView& view, std::string_
         if (key == "selectedImageTintColor")
             return runOnMainThread([&] { return rgbaText(*tabBar->tintColor()); });
     }
-    const bool isCell = dynamic_cast<const UITableViewCell*>(&view) || dynamic_cast<const UICollectionViewCell*>(&view);
+    const bool isCell
+        = dynamic_cast<const UITableViewCell*>(&view) || dynamic_cast<const UICollectionViewCell*>(&view);
     if (isCell && key == "index") {
         const auto indexPath = cellIndexPath(view);
         if (!indexPath)

@@ -13,7 +13,9 @@ constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
 // bytes make up the maximal subpart that one replacement stands for.
 std::size_t wellFormedLength(std::string_view text, std::size_t offset, std::size_t& consumed)
 {
-    const auto byte = [&](std::size_t index) { return static_cast<std::uint8_t>(text[index]); };
+    const auto byte = [&](std::size_t index) {
+        return static_cast<std::uint8_t>(text[index]);
+    };
     const std::uint8_t lead = byte(offset);
     consumed = 1;
     if (lead < 0x80)

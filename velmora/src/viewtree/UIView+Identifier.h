@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+class UIView;
+
+namespace velmora {
+
+// The element identifier: how views are found again between requests. The first read gives the
+// view a new upper-case UUID and stores it on the view; later reads return the same text for as
+// long as the view lives, also when two threads make the first read at once. Any thread.
+std::string velmoraIdentifier(UIView& view);
+
+// Replaces the stored identifier. Any thread.
+void setVelmoraIdentifier(UIView& view, std::string identifier);
+
+} // namespace velmora

@@ -1,0 +1,84 @@
+#include "viewtree/UIView+KeyedLookup.h"
+
+#include "core/RunOnMainThread.h"
+#include "viewtree/ElementType.h"
+#include "viewtree/UIColor+Velmora.h"
+#include "viewtree/UIView+CellIndexPath.h"
+#include "viewtree/UIView+Identifier.h"
+#include "viewtree/UIView+KeyValueRead.h"
+#include "viewtree/UIView+UndefinedKey.h"
+#include "viewtree/UIView+VideoView.h"
+#include "viewtree/ValidUTF8.h"
+
+#include <UIKit/UIButton.h>
+#include <UIKit/UICollectionViewCell.h>
+#include <UIKit/UIColor.h>
+#include <UIKit/UILabel.h>
+#include <UIKit/UITabBar.h>
+#include <UIKit/UITableViewCell.h>
+
+namespace velmora {
+
+namespace {
+
+// The answer of a class that overrides the lookup for key, most specific class first; none
+// when the class leaves the key to every view's lookup.
+std::optional<std::optional<std::string>> classLookup(UIView& view, std::string_view key)
+{
+    using Answer = std::optional<std::optional<std::string>>;
+    if (const auto* button = dynamic_cast<const UIButton*>(&view); button && key == "color") {
+        return runOnMainThread([&]() -> Answer {
+            const auto& label = button->titleLabel();
+            if (!label || !label->textColor())
+                return std::optional<std::string>();
+            return rgbaText(*label->textColor());
+        });
+    }
+    if (const auto* tabBar = dynamic_cast<const UITabBar*>(&view)) {
+        if (key == "tintColor")
+            return std::optional<std::string>(); // no value, not the key-value read
+        if (key == "selectedImageTintColor")
+            return runOnMainThread([&] { return rgbaText(*tabBar->tintColor()); });
+    }
+    const bool isCell
+        = dynamic_cast<const UITableViewCell*>(&view) || dynamic_cast<const UICollectionViewCell*>(&view);
+    if (isCell && key == "index") {
+        const auto indexPath = cellIndexPath(view);
+        if (!indexPath)
+            return std::optional<std::string>(); // no value, not the key-value read
+        return indexPathText(*indexPath);
+    }
+    if (isCell && key == "reuseId") {
+        return runOnMainThread([&]() -> std::optional<std::string> {
+            if (const auto* tableCell = dynamic_cast<const UITableViewCell*>(&view))
+                return tableCell->reuseIdentifier();
+            return dynamic_cast<const UICollectionViewCell&>(view).reuseIdentifier();
+        });
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> viewLookup(UIView& view, std::string_view key)
+{
+    if (key == "name")
+        return isVideoView(view) ? std::string("VideoPlayer") : view.className();
+    if (key == "flag")
+        return std::string(rawValue(isVideoView(view) ? ElementType::video : ElementType::element));
+    if (key == "_id")
+        return velmoraIdentifier(view);
+    return attributeText(key, keyValueRead(view, key));
+}
+
+} // namespace
+
+std::optional<std::string> objectForKeyedSubscript(UIView& view, std::string_view key)
+{
+    installUndefinedKeyOverride();
+    auto answer = classLookup(view, key);
+    std::optional<std::string> text = answer ? std::move(*answer) : viewLookup(view, key);
+    if (text)
+        text = validUTF8(std::move(*text));
+    return text;
+}
+
+} // namespace velmora

@@ -1,0 +1,61 @@
+#include "viewtree/UIView+PlayerLayer.h"
+
+#include "core/RunOnMainThread.h"
+
+#include <AVFoundation/AVPlayerLayer.h>
+#include <UIKit/UIView.h>
+
+#include <any>
+
+namespace velmora {
+
+namespace {
+
+// The association key: the address is what counts.
+constexpr char playerLayerKey = 0;
+
+struct PlayerLayerBox {
+    std::weak_ptr<AVPlayerLayer> layer;
+};
+
+} // namespace
+
+std::shared_ptr<AVPlayerLayer> velmoraAVPlayerLayer(UIView& view)
+{
+    const std::any stored = view.associatedObject(&playerLayerKey);
+    if (const auto* box = std::any_cast<std::shared_ptr<PlayerLayerBox>>(&stored))
+        return (*box)->layer.lock();
+    return nullptr;
+}
+
+void setVelmoraAVPlayerLayer(UIView& view, const std::shared_ptr<AVPlayerLayer>& layer)
+{
+    view.setAssociatedObject(&playerLayerKey, std::make_shared<PlayerLayerBox>(PlayerLayerBox {layer}));
+}
+
+void findAVPlayerLayer(UIView& view)
+{
+    const auto stored = velmoraAVPlayerLayer(view);
+    // A layer taken off the view (or moved to another view) while something else keeps it alive
+    // must not keep reporting its video here.
+    const auto found = runOnMainThread([&]() -> std::shared_ptr<AVPlayerLayer> {
+        const auto& ownLayer = view.layer();
+        if (stored && stored->superlayer() == ownLayer)
+            return stored;
+        for (const auto& sublayer : ownLayer->sublayers()) {
+            if (auto layer = std::dynamic_pointer_cast<AVPlayerLayer>(sublayer))
+                return layer;
+        }
+        return nullptr;
+    });
+    if (found != stored)
+        setVelmoraAVPlayerLayer(view, found);
+}
+
+std::shared_ptr<AVPlayerLayer> playerLayer(UIView& view)
+{
+    findAVPlayerLayer(view);
+    return velmoraAVPlayerLayer(view);
+}
+
+} // namespace velmora

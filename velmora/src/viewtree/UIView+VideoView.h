@@ -1,0 +1,11 @@
+#pragma once
+
+class UIView;
+
+namespace velmora {
+
+// Whether view shows video to the agent: it adopts VelmoraVideoGrabbing, or a direct sublayer
+// of its layer is a player layer (findAVPlayerLayer()). Any thread.
+bool isVideoView(UIView& view);
+
+} // namespace velmora

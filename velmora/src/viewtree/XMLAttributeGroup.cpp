@@ -1,0 +1,41 @@
+#include "viewtree/XMLAttributeGroup.h"
+
+#include <UIKit/UIView.h>
+
+namespace velmora {
+
+XMLAttributeGroup group(XMLAttribute attribute, const UIView& view)
+{
+    switch (attribute) {
+    case XMLAttribute::fontName:
+    case XMLAttribute::fontFamily:
+    case XMLAttribute::fontSize:
+        return XMLAttributeGroup::font;
+    case XMLAttribute::left:
+    case XMLAttribute::top:
+    case XMLAttribute::width:
+    case XMLAttribute::height:
+    case XMLAttribute::leftAbsolute:
+    case XMLAttribute::topAbsolute:
+        return XMLAttributeGroup::geometry;
+    case XMLAttribute::text:
+        // Exact names: a subclass of these host classes is read like any other view.
+        return view.className() == "RCTTextView" ? XMLAttributeGroup::textStorage
+                                                 : XMLAttributeGroup::keyValue;
+    case XMLAttribute::imageHash:
+        return view.className() == "TVStackedImageView" ? XMLAttributeGroup::stackedImage
+                                                        : XMLAttributeGroup::keyValue;
+    case XMLAttribute::videoState:
+    case XMLAttribute::videoPosition:
+    case XMLAttribute::videoDuration:
+    case XMLAttribute::videoURL:
+    case XMLAttribute::hasMetaData:
+    case XMLAttribute::hasNavMarkers:
+    case XMLAttribute::proposalURL:
+        return XMLAttributeGroup::video;
+    default:
+        return XMLAttributeGroup::keyValue;
+    }
+}
+
+} // namespace velmora

@@ -31,9 +31,11 @@ const xmlChar* xml(const std::string& text)
     return reinterpret_cast<const xmlChar*>(text.c_str());
 }
 
-// The attributes that XPath steps and their tests name.
+// The attributes that XPath steps and selectors test.
 constexpr velmora::XMLAttribute testedAttributes[] = {
     velmora::XMLAttribute::accessibilityId,
+    velmora::XMLAttribute::text,
+    velmora::XMLAttribute::placeholder,
     velmora::XMLAttribute::tagInt,
     velmora::XMLAttribute::keyboard,
     velmora::XMLAttribute::idx,

@@ -57,8 +57,8 @@ std::shared_ptr<UIColor> colorOfRGBPattern(std::string_view pattern)
 // Characters, not bytes: a continuation byte starts none.
 std::size_t characterCount(std::string_view text)
 {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 } // namespace
@@ -70,8 +70,9 @@ std::string rgbaText(const UIColor& color)
     double blue = 0;
     double alpha = 0;
     color.getRed(red, green, blue, alpha); // A colour without components reads zeros.
-    return "rgba(" + std::to_string(truncatedInteger(red * 255)) + "," + std::to_string(truncatedInteger(green * 255)) + ","
-        + std::to_string(truncatedInteger(blue * 255)) + "," + doubleText(alpha) + ")";
+    return "rgba(" + std::to_string(truncatedInteger(red * 255)) + ","
+        + std::to_string(truncatedInteger(green * 255)) + "," + std::to_string(truncatedInteger(blue * 255))
+        + "," + doubleText(alpha) + ")";
 }
 
 std::shared_ptr<UIColor> velmora_initWithPattern(std::string_view pattern)
@@ -94,7 +95,9 @@ std::shared_ptr<UIColor> initWithHex(std::string_view hex, double alpha)
     const auto value = NSString::scanHexInt(digits);
     if (!value)
         return nullptr;
-    const auto byte = [&](int shift) { return static_cast<double>((*value >> shift) & 0xFF) / 255.0; };
+    const auto byte = [&](int shift) {
+        return static_cast<double>((*value >> shift) & 0xFF) / 255.0;
+    };
     switch (characterCount(digits)) {
     case 8:
         return UIColor::colorWithRed(byte(24), byte(16), byte(8), byte(0));

@@ -122,7 +122,7 @@ std::optional<std::string> attributeValue(UIView& view, XMLAttribute attribute)
     installUndefinedKeyOverride();
     auto value = valueByGroup(view, attribute);
     if (value)
-        value = validUTF8(*value);
+        value = validUTF8(std::move(*value));
     return value;
 }
 

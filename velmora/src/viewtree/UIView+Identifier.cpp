@@ -15,7 +15,8 @@ constexpr char identifierKey = 0;
 std::string velmoraIdentifier(UIView& view)
 {
     // The object's association store makes the first value at most once per view.
-    const std::any stored = view.associatedObject(&identifierKey, [] { return std::any(NSUUID().UUIDString()); });
+    const std::any stored
+        = view.associatedObject(&identifierKey, [] { return std::any(NSUUID().UUIDString()); });
     return std::any_cast<std::string>(stored);
 }
 

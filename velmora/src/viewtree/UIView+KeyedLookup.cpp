@@ -40,7 +40,8 @@ std::optional<std::optional<std::string>> classLookup(UIView& view, std::string_
         if (key == "selectedImageTintColor")
             return runOnMainThread([&] { return rgbaText(*tabBar->tintColor()); });
     }
-    const bool isCell = dynamic_cast<const UITableViewCell*>(&view) || dynamic_cast<const UICollectionViewCell*>(&view);
+    const bool isCell
+        = dynamic_cast<const UITableViewCell*>(&view) || dynamic_cast<const UICollectionViewCell*>(&view);
     if (isCell && key == "index") {
         const auto indexPath = cellIndexPath(view);
         if (!indexPath)
@@ -76,7 +77,7 @@ std::optional<std::string> objectForKeyedSubscript(UIView& view, std::string_vie
     auto answer = classLookup(view, key);
     std::optional<std::string> text = answer ? std::move(*answer) : viewLookup(view, key);
     if (text)
-        text = validUTF8(*text);
+        text = validUTF8(std::move(*text));
     return text;
 }
 

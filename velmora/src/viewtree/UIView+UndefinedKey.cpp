@@ -23,7 +23,8 @@ void installUndefinedKeyOverride()
 {
     static std::once_flag installed;
     std::call_once(installed, [] {
-        const bool replaced = UIView::replaceMethod("valueForUndefinedKey:", UIViewUndefinedKeyImplementation(&valueForUndefinedKey));
+        const bool replaced = UIView::replaceMethod(
+            "valueForUndefinedKey:", UIViewUndefinedKeyImplementation(&valueForUndefinedKey));
         // The selector is one of UIView's own: replacing it cannot fail.
         assert(replaced && "valueForUndefinedKey: missing from UIView's method table");
         (void)replaced;

@@ -13,7 +13,9 @@ constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
 // bytes make up the maximal subpart that one replacement stands for.
 std::size_t wellFormedLength(std::string_view text, std::size_t offset, std::size_t& consumed)
 {
-    const auto byte = [&](std::size_t index) { return static_cast<std::uint8_t>(text[index]); };
+    const auto byte = [&](std::size_t index) {
+        return static_cast<std::uint8_t>(text[index]);
+    };
     const std::uint8_t lead = byte(offset);
     consumed = 1;
     if (lead < 0x80)
@@ -53,15 +55,26 @@ std::size_t wellFormedLength(std::string_view text, std::size_t offset, std::siz
 
 } // namespace
 
-std::string validUTF8(std::string_view text)
+std::string validUTF8(std::string text)
 {
+    std::size_t firstBad = 0;
+    std::size_t consumed = 0;
+    while (firstBad < text.size()) {
+        const std::size_t length = wellFormedLength(text, firstBad, consumed);
+        if (length == 0)
+            break;
+        firstBad += length;
+    }
+    if (firstBad == text.size())
+        return text;
+
     std::string result;
     result.reserve(text.size());
-    std::size_t offset = 0;
+    result.append(text, 0, firstBad);
+    std::size_t offset = firstBad;
     while (offset < text.size()) {
-        std::size_t consumed = 0;
         if (const std::size_t length = wellFormedLength(text, offset, consumed)) {
-            result.append(text.substr(offset, length));
+            result.append(text, offset, length);
             offset += length;
         } else {
             result.append(replacementCharacter);

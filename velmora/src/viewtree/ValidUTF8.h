@@ -7,7 +7,8 @@ namespace velmora {
 
 // text with every ill-formed UTF-8 sequence replaced by U+FFFD (one per maximal ill-formed
 // subpart, as Unicode recommends). Texts read from the app are bytes; one that is not UTF-8
-// would make the JSON writer refuse the whole reply it is part of. Any thread.
-std::string validUTF8(std::string_view text);
+// would make the JSON writer refuse the whole reply it is part of. A valid text is returned as
+// it is, without a copy. Any thread.
+std::string validUTF8(std::string text);
 
 } // namespace velmora

@@ -45,14 +45,16 @@ std::string xmlAttributeValue(const UIImage& image)
 
 std::string textAlignmentWord(std::int64_t rawValue)
 {
-    static constexpr std::array<std::string_view, 5> words {"left", "center", "right", "justified", "natural"};
+    static constexpr std::array<std::string_view, 5> words {
+        "left", "center", "right", "justified", "natural"};
     return wordAt(words, rawValue);
 }
 
 std::string contentModeWord(std::int64_t rawValue)
 {
-    static constexpr std::array<std::string_view, 13> words {"scaleToFill", "scaleAspectFit", "scaleAspectFill",
-        "redraw", "center", "top", "bottom", "left", "right", "topLeft", "topRight", "bottomLeft", "bottomRight"};
+    static constexpr std::array<std::string_view, 13> words {"scaleToFill", "scaleAspectFit",
+        "scaleAspectFill", "redraw", "center", "top", "bottom", "left", "right", "topLeft", "topRight",
+        "bottomLeft", "bottomRight"};
     return wordAt(words, rawValue);
 }
 

@@ -20,7 +20,8 @@ XMLAttributeGroup group(XMLAttribute attribute, const UIView& view)
         return XMLAttributeGroup::geometry;
     case XMLAttribute::text:
         // Exact names: a subclass of these host classes is read like any other view.
-        return view.className() == "RCTTextView" ? XMLAttributeGroup::textStorage : XMLAttributeGroup::keyValue;
+        return view.className() == "RCTTextView" ? XMLAttributeGroup::textStorage
+                                                 : XMLAttributeGroup::keyValue;
     case XMLAttribute::imageHash:
         return view.className() == "TVStackedImageView" ? XMLAttributeGroup::stackedImage
                                                         : XMLAttributeGroup::keyValue;

@@ -20,10 +20,11 @@ constexpr bool isReadFromView(XMLAttribute attribute)
 
 // What the full and element builds read of each view: every case a view supplies, in case order.
 inline constexpr auto viewAttributes = [] {
-    constexpr std::size_t count
-        = static_cast<std::size_t>(std::count_if(allXMLAttributes.begin(), allXMLAttributes.end(), detail::isReadFromView));
+    constexpr std::size_t count = static_cast<std::size_t>(
+        std::count_if(allXMLAttributes.begin(), allXMLAttributes.end(), detail::isReadFromView));
     std::array<XMLAttribute, count> attributes {};
-    std::copy_if(allXMLAttributes.begin(), allXMLAttributes.end(), attributes.begin(), detail::isReadFromView);
+    std::copy_if(
+        allXMLAttributes.begin(), allXMLAttributes.end(), attributes.begin(), detail::isReadFromView);
     return attributes;
 }();
 

@@ -1,0 +1,192 @@
+#include "viewtree/UIView+AttributeValue.h"
+#include "viewtree/UIView+KeyedLookup.h"
+#include "viewtree/UIView+PlayerLayer.h"
+#include "viewtree/UIView+VideoView.h"
+
+#include "velmora/Velmora.h"
+
+#include "support/RunLoopTest.h"
+
+#include <AVFoundation/AVAsset.h>
+#include <AVFoundation/AVPlayer.h>
+#include <AVFoundation/AVPlayerItem.h>
+#include <AVFoundation/AVPlayerLayer.h>
+#include <AVFoundation/CMTime.h>
+#include <Foundation/NSURL.h>
+#include <UIKit/UIView.h>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+
+namespace {
+
+class PlayerLayerTest : public RunLoopTest { };
+
+// A view whose own backing layer is a player layer.
+class PlayerBackedView final : public UIView {
+public:
+    explicit PlayerBackedView(std::shared_ptr<AVPlayerLayer> layer)
+        : UIView(CGRectMake(0, 0, 100, 50), std::move(layer))
+    {
+    }
+};
+
+// A host view that reports its video itself, whatever layers it holds.
+class HostVideoView final : public UIView, public VelmoraVideoGrabbing {
+public:
+    std::int64_t state = 3;
+    std::int64_t videoState() const override { return state; }
+    std::int64_t videoDuration() const override { return 90'000; }
+    std::int64_t videoPosition() const override { return 1'500; }
+    std::optional<std::string> videoURL() const override { return "host://movie?a&b"; }
+    std::optional<std::string> nextContentProposalURL() const override { return std::nullopt; }
+    bool hasExternalMetadata() const override { return true; }
+    bool hasNavigationMarkerGroups() const override { return false; }
+};
+
+std::shared_ptr<AVPlayerLayer> playingLayer(const std::string& url)
+{
+    auto player = std::make_shared<AVPlayer>(NSURL::URLWithString(url));
+    player->currentItem()->setDuration(CMTimeMake(120, 1));
+    player->play();
+    return std::make_shared<AVPlayerLayer>(player);
+}
+
+} // namespace
+
+TEST_F(PlayerLayerTest, OnlyADirectSublayerMakesAVideoView)
+{
+    const auto direct = std::make_shared<UIView>();
+    direct->layer()->addSublayer(std::make_shared<CALayer>());
+    direct->layer()->addSublayer(playingLayer("https://media.example.test/a"));
+
+    const auto deeper = std::make_shared<UIView>();
+    const auto middle = std::make_shared<CALayer>();
+    deeper->layer()->addSublayer(middle);
+    middle->addSublayer(playingLayer("https://media.example.test/b"));
+
+    const auto inSubview = std::make_shared<UIView>();
+    const auto child = std::make_shared<UIView>();
+    inSubview->addSubview(child);
+    child->layer()->addSublayer(playingLayer("https://media.example.test/c"));
+
+    const auto ownBacking = std::make_shared<PlayerBackedView>(playingLayer("https://media.example.test/d"));
+
+    EXPECT_TRUE(isVideoView(*direct));
+    EXPECT_EQ(objectForKeyedSubscript(*direct, "name"), "VideoPlayer");
+    EXPECT_EQ(objectForKeyedSubscript(*direct, "flag"), "96");
+    EXPECT_EQ(attributeValue(*direct, XMLAttribute::videoState), "playing");
+    for (const auto& view : std::vector<std::shared_ptr<UIView>> {deeper, inSubview, ownBacking}) {
+        SCOPED_TRACE(view->className());
+        EXPECT_FALSE(isVideoView(*view));
+        EXPECT_EQ(objectForKeyedSubscript(*view, "flag"), "32");
+        EXPECT_EQ(attributeValue(*view, XMLAttribute::videoState), std::nullopt);
+        EXPECT_EQ(attributeValue(*view, XMLAttribute::videoURL), std::nullopt);
+    }
+    EXPECT_EQ(objectForKeyedSubscript(*ownBacking, "name"), "PlayerBackedView");
+}
+
+TEST_F(PlayerLayerTest, TheFirstLayerFoundStaysWhileItIsASublayer)
+{
+    const auto view = std::make_shared<UIView>();
+    const auto first = playingLayer("https://media.example.test/first");
+    view->layer()->addSublayer(first);
+    EXPECT_EQ(attributeValue(*view, XMLAttribute::videoURL), "https://media.example.test/first");
+
+    view->layer()->insertSublayer(playingLayer("https://media.example.test/second"), 0);
+    EXPECT_EQ(attributeValue(*view, XMLAttribute::videoURL), "https://media.example.test/first")
+        << "a second layer, even one below, does not replace the first";
+    EXPECT_EQ(velmoraAVPlayerLayer(*view), first);
+}
+
+TEST_F(PlayerLayerTest, ALayerTakenOffTheViewStopsReportingThere)
+{
+    const auto view = std::make_shared<UIView>();
+    const auto other = std::make_shared<UIView>();
+    const auto layer = playingLayer("https://media.example.test/moved");
+    view->layer()->addSublayer(layer);
+    ASSERT_TRUE(isVideoView(*view));
+
+    other->layer()->addSublayer(layer); // moved, and alive
+    EXPECT_FALSE(isVideoView(*view));
+    EXPECT_EQ(objectForKeyedSubscript(*view, "name"), "UIView");
+    EXPECT_EQ(attributeValue(*view, XMLAttribute::videoURL), std::nullopt);
+    EXPECT_EQ(attributeValue(*other, XMLAttribute::videoURL), "https://media.example.test/moved");
+}
+
+TEST_F(PlayerLayerTest, TheStoredLayerIsHeldWeakly)
+{
+    const auto view = std::make_shared<UIView>();
+    EXPECT_EQ(velmoraAVPlayerLayer(*view), nullptr) << "nothing stored yet";
+    auto layer = playingLayer("https://media.example.test/gone");
+    setVelmoraAVPlayerLayer(*view, layer);
+    EXPECT_EQ(velmoraAVPlayerLayer(*view), layer);
+    layer.reset();
+    EXPECT_EQ(velmoraAVPlayerLayer(*view), nullptr);
+    setVelmoraAVPlayerLayer(*view, nullptr);
+    EXPECT_EQ(velmoraAVPlayerLayer(*view), nullptr);
+}
+
+TEST_F(PlayerLayerTest, ValuesOfAPlayerLayer)
+{
+    const auto view = std::make_shared<UIView>();
+    const auto layer = playingLayer("https://media.example.test/v?a=1&b=2");
+    view->layer()->addSublayer(layer);
+    const auto item = layer->player()->currentItem();
+    item->seekToTime(CMTimeMake(3, 2));
+    struct Case {
+        XMLAttribute attribute;
+        std::optional<std::string> expected;
+    };
+    const Case playing[] = {
+        {XMLAttribute::videoState, "playing"},
+        {XMLAttribute::videoPosition, "1500"},
+        {XMLAttribute::videoDuration, "120000"},
+        {XMLAttribute::videoURL, "https://media.example.test/v?a=1&amp;b=2"},
+        {XMLAttribute::proposalURL, std::nullopt},
+        {XMLAttribute::hasMetaData, "false"},
+        {XMLAttribute::hasNavMarkers, "false"},
+    };
+    for (const auto& c : playing) {
+        SCOPED_TRACE(rawValue(c.attribute));
+        EXPECT_EQ(attributeValue(*view, c.attribute), c.expected);
+    }
+
+    item->setDuration(kCMTimeIndefinite);
+    EXPECT_EQ(attributeValue(*view, XMLAttribute::videoDuration), "0") << "a live stream";
+
+    layer->player()->replaceCurrentItem(nullptr);
+    EXPECT_EQ(attributeValue(*view, XMLAttribute::videoState), "finished");
+    EXPECT_EQ(attributeValue(*view, XMLAttribute::videoPosition), std::nullopt) << "no item";
+
+    layer->setPlayer(nullptr);
+    EXPECT_EQ(attributeValue(*view, XMLAttribute::videoState), std::nullopt);
+    EXPECT_EQ(objectForKeyedSubscript(*view, "flag"), "96") << "still a video view without a player";
+}
+
+TEST_F(PlayerLayerTest, AHostViewReportsItsOwnValues)
+{
+    const auto view = std::make_shared<HostVideoView>();
+    view->layer()->addSublayer(playingLayer("https://media.example.test/ignored"));
+    struct Case {
+        XMLAttribute attribute;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {XMLAttribute::videoState, "playing"},
+        {XMLAttribute::videoPosition, "1500"},
+        {XMLAttribute::videoDuration, "90000"},
+        {XMLAttribute::videoURL, "host://movie?a&b"}, // exactly as the host gives it
+        {XMLAttribute::proposalURL, std::nullopt},
+        {XMLAttribute::hasMetaData, "true"},
+        {XMLAttribute::hasNavMarkers, "false"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(rawValue(c.attribute));
+        EXPECT_EQ(attributeValue(*view, c.attribute), c.expected);
+    }
+    EXPECT_EQ(objectForKeyedSubscript(*view, "name"), "VideoPlayer");
+    view->state = 7;
+    EXPECT_EQ(attributeValue(*view, XMLAttribute::videoState), std::nullopt) << "no word for 7";
+}

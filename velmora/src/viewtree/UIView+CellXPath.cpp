@@ -30,7 +30,7 @@ std::optional<std::string> reuseIdentifier(UIView& cell)
 
 std::string accessibilityIdentifierTest(std::string_view identifier)
 {
-    return "@accessibilityIdentifier = \"" + xmlAttributeEncoded(validUTF8(identifier)) + "\"";
+    return "@accessibilityIdentifier = \"" + xmlAttributeEncoded(validUTF8(std::string(identifier))) + "\"";
 }
 
 std::vector<std::string> cellAttributeTests(UIView& cell, const std::optional<NSIndexPath>& indexPath)

@@ -50,6 +50,10 @@ TEST(UIControlTest, AButtonShowsItsTitleInItsLabel)
 {
     const auto button = std::make_shared<UIButton>(CGRectMake(0, 0, 200, 60));
     EXPECT_TRUE(button->subviews().empty()) << "no title, no label in the tree";
+    button->setTitle(std::nullopt);
+    button->setNeedsLayout();
+    button->layoutIfNeeded();
+    EXPECT_TRUE(button->subviews().empty()) << "nor after a layout pass";
     EXPECT_EQ(button->intrinsicContentSize(), CGSizeMake(UIViewNoIntrinsicMetric, UIViewNoIntrinsicMetric));
 
     button->setTitle("Play");
@@ -64,4 +68,10 @@ TEST(UIControlTest, AButtonShowsItsTitleInItsLabel)
     button->setFrame(CGRectMake(0, 0, 300, 80));
     button->layoutIfNeeded();
     EXPECT_EQ(button->titleLabel()->frame(), CGRectMake(0, 0, 300, 80));
+
+    button->setTitle(std::nullopt);
+    button->setFrame(CGRectMake(0, 0, 100, 40));
+    button->layoutIfNeeded();
+    ASSERT_EQ(button->subviews().size(), 1u) << "a label that joined stays";
+    EXPECT_EQ(button->titleLabel()->frame(), button->bounds());
 }

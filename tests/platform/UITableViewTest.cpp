@@ -72,6 +72,35 @@ TEST(UITableViewTest, CellsSitInAWrapperViewAndHoldAContentView)
     EXPECT_EQ(loose->reuseIdentifier(), std::nullopt);
 }
 
+TEST(UITableViewTest, CellsCanBeTheTablesOwnSubviews)
+{
+    const auto table
+        = std::make_shared<UITableView>(CGRectMake(0, 0, 300, 100), UITableViewCellParent::tableView);
+    EXPECT_EQ(table->cellParent(), UITableViewCellParent::tableView);
+    EXPECT_EQ(std::make_shared<UITableView>()->cellParent(), UITableViewCellParent::wrapperView);
+    table->setRowHeight(40);
+    table->registerCell(
+        "row", [](const std::string& identifier) { return std::make_shared<PosterRow>(identifier); });
+    const auto second = table->dequeueReusableCellWithIdentifier("row", row(1));
+    const auto first = std::make_shared<UITableViewCell>("row");
+    table->addCell(first, row(0));
+    EXPECT_EQ(table->subviews(), (std::vector<std::shared_ptr<UIView>> {second, first})) << "no wrapper view";
+    EXPECT_EQ(table->visibleCells(), (std::vector<std::shared_ptr<UITableViewCell>> {first, second}));
+    EXPECT_EQ(table->indexPathForCell(*second), row(1));
+    EXPECT_EQ(second->frame(), CGRectMake(0, 40, 300, 40));
+    EXPECT_EQ(first->contentView()->frame(), CGRectMake(0, 0, 300, 40));
+    EXPECT_EQ(table->contentSize(), CGSizeMake(300, 80));
+
+    table->removeCellAtIndexPath(row(0));
+    EXPECT_EQ(first->superview(), nullptr);
+    EXPECT_EQ(second->frame(), CGRectMake(0, 0, 300, 40));
+    EXPECT_EQ(table->dequeueReusableCellWithIdentifier("row", row(2)), first) << "reused";
+    table->setFrame(CGRectMake(0, 0, 500, 100));
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->subviews().size(), 2u);
+    EXPECT_EQ(second->frame().size.width, 500);
+}
+
 TEST(UITableViewTest, RowsStackInIndexPathOrder)
 {
     const auto table = std::make_shared<UITableView>(CGRectMake(0, 0, 300, 100));

@@ -85,14 +85,13 @@ TEST(UIViewKeyValueTest, TintIsInheritedAndNeverNone)
     EXPECT_EQ(componentsOf(leaf->tintColor()), (CGColor {0, 122.0 / 255, 1, 1}));
 }
 
-TEST(UIViewKeyValueTest, TabBarsSuppressTheirTintAndBarsOfferTheirBarTint)
+TEST(UIViewKeyValueTest, TabBarsReadTheirTintAndBarsOfferTheirBarTint)
 {
     auto tabBar = std::make_shared<UITabBar>();
     tabBar->setTintColor(UIColor::whiteColor());
     EXPECT_TRUE(tabBar->respondsToSelector("tintColor"));
-    EXPECT_TRUE(tabBar->valueForKey("tintColor").isNone());
-    EXPECT_EQ(componentsOf(tabBar->tintColor()), (CGColor {1, 1, 1, 1}))
-        << "the property itself still answers";
+    EXPECT_EQ(tabBar->valueForKey("tintColor").objectAs<UIColor>(), tabBar->tintColor());
+    EXPECT_EQ(componentsOf(tabBar->tintColor()), (CGColor {1, 1, 1, 1}));
     EXPECT_TRUE(tabBar->valueForKey("barTintColor").isNone());
     tabBar->setBarTintColor(UIColor::blackColor());
     EXPECT_EQ(tabBar->valueForKey("barTintColor").objectValue(), tabBar->barTintColor());

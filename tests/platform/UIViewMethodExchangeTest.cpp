@@ -199,7 +199,7 @@ TEST_F(UIViewMethodExchangeTest, ReplacingValueForUndefinedKeyReachesEveryView)
     EXPECT_FALSE(UIView::replaceMethod("valueForUndefinedKey:", &hookedSetFrame)) << "signatures differ";
     EXPECT_EQ(view->valueForKey("_textStorage"), ObjCValue::text("undefined _textStorage"));
     EXPECT_EQ(tabBar->valueForKey("keyboardType"), ObjCValue::text("undefined keyboardType"));
-    EXPECT_TRUE(tabBar->valueForKey("tintColor").isNone()) << "declared keys are not undefined";
+    EXPECT_TRUE(tabBar->valueForKey("barTintColor").isNone()) << "declared keys are not undefined";
     EXPECT_EQ(view->valueForKey("tag"), ObjCValue::signedInteger(0));
     ASSERT_TRUE(UIView::replaceMethod("valueForUndefinedKey:", &undefinedKeyAsNone));
     EXPECT_TRUE(view->valueForKey("_textStorage").isNone());

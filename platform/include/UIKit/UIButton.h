@@ -9,9 +9,9 @@
 class UILabel;
 
 /// A control with a title. The title shows in titleLabel(), a label with centred text that
-/// fills the button; it becomes a subview when a title is set or in the next layout pass, as
-/// on the platform. A button offers no "text", "textColor" or "font" key of its own: those
-/// belong to its label. Main thread only.
+/// fills the button; it becomes a subview once the button has a title (when the title is set,
+/// or in the next layout pass), and stays one, as on the platform. A button offers no "text", "textColor" or
+/// "font" key of its own: those belong to its label. Main thread only.
 class UIButton : public UIControl {
 public:
     UIButton();
@@ -26,7 +26,7 @@ public:
 
     /// The title label's intrinsic content size, or nothing without a title.
     CGSize intrinsicContentSize() const override;
-    /// Keeps the title label a subview filling the bounds.
+    /// Keeps the title label, once it has joined, filling the bounds.
     void layoutSubviews() override;
 
 private:

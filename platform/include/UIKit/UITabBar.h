@@ -4,8 +4,7 @@
 
 #include <memory>
 
-/// The bar of a tab bar controller's view. Its tint is not offered to key-value reads:
-/// "tintColor" reads none (whatever tintColor() gives). Main thread only.
+/// The bar of a tab bar controller's view. Main thread only.
 class UITabBar : public UIView {
 public:
     using UIView::UIView;
@@ -18,7 +17,7 @@ public:
     CGSize intrinsicContentSize() const override;
 
 protected:
-    /// Adds "barTintColor" (object or none) and answers "tintColor" with none.
+    /// Adds "barTintColor" (object or none); "tintColor" reads the tint, as on every view.
     std::optional<ObjCValue> readDeclaredKey(std::string_view key) const override;
     bool declaresSelector(std::string_view selector) const override;
 

@@ -13,10 +13,14 @@ template <typename Cell> class CellRegistry;
 class UITableViewCell;
 class UITableViewWrapperView;
 
+/// Where a table view keeps its cells, as the platform's versions differ: in a
+/// "UITableViewWrapperView" between the table and them, or as the table's own subviews.
+enum class UITableViewCellParent { wrapperView, tableView };
+
 /// A scrolling column of rows, each a cell at an index path. There is no data source: code
 /// puts cells in, either directly (addCell()) or through a cell factory registered for a
-/// reuse identifier (dequeueReusableCellWithIdentifier()). The cells are subviews of a
-/// "UITableViewWrapperView" between the table and them, as on the platform, and are stacked
+/// reuse identifier (dequeueReusableCellWithIdentifier()). The cells are subviews of the
+/// cell parent chosen at construction (a wrapper view by default) and are stacked
 /// rowHeight() apart in index-path order, as wide as the table; the content size follows.
 /// A cell that leaves the table (removeCellAtIndexPath(), or another cell put at its index
 /// path) waits in the reuse queue of its reuse identifier. Main thread only.
@@ -25,8 +29,14 @@ public:
     using CellFactory = std::function<std::shared_ptr<UITableViewCell>(const std::string& reuseIdentifier)>;
 
     UITableView();
-    explicit UITableView(const CGRect& frame);
+    explicit UITableView(
+        const CGRect& frame, UITableViewCellParent cellParent = UITableViewCellParent::wrapperView);
     ~UITableView() override;
+
+    UITableViewCellParent cellParent() const
+    {
+        return wrapper_ ? UITableViewCellParent::wrapperView : UITableViewCellParent::tableView;
+    }
 
     /// 66 by default; a height below 0, or not a number, is taken as 0.
     double rowHeight() const { return rowHeight_; }
@@ -52,12 +62,16 @@ public:
     /// None for a cell that is not one of this table's.
     std::optional<NSIndexPath> indexPathForCell(const UITableViewCell& cell) const;
 
-    /// Places the wrapper view and the cells.
+    /// Places the wrapper view, if any, and the cells.
     void layoutSubviews() override;
 
 private:
+    // The cells' superview: the wrapper view, or the table itself.
+    UIView& cellHolder();
+    const UIView& cellHolder() const;
     void arrangeCells();
 
+    // None when the table holds its cells itself.
     std::shared_ptr<UITableViewWrapperView> wrapper_;
     std::unique_ptr<CellRegistry<UITableViewCell>> cells_;
     double rowHeight_ = 66;

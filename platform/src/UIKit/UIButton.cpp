@@ -31,7 +31,8 @@ void UIButton::setTitle(std::optional<std::string> title)
 {
     assertMainThread();
     titleLabel_->setText(std::move(title));
-    attachFillingSubview(*this, titleLabel_, topmost);
+    if (titleLabel_->text())
+        attachFillingSubview(*this, titleLabel_, topmost);
     invalidateIntrinsicContentSize();
 }
 
@@ -45,5 +46,7 @@ CGSize UIButton::intrinsicContentSize() const
 void UIButton::layoutSubviews()
 {
     UIControl::layoutSubviews();
-    fillWithSubview(*this, titleLabel_, topmost);
+    // An untitled button has no label in its subviews; once it has joined, it stays.
+    if (titleLabel_->text() || titleLabel_->superview().get() == this)
+        fillWithSubview(*this, titleLabel_, topmost);
 }

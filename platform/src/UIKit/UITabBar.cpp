@@ -24,10 +24,6 @@ static const ObjCPropertyTable<UITabBar>& tabBarProperties()
             [](const UITabBar& bar) {
                 return ObjCValue::object(bar.barTintColor());
             }},
-        {"tintColor",
-            [](const UITabBar&) {
-                return ObjCValue();
-            }},
     };
     return table;
 }

@@ -95,6 +95,63 @@ protected:
     std::shared_ptr<UIWindow> window_ = std::make_shared<UIWindow>();
 };
 
+TEST_F(XPathStepTest, WorkedExampleRowByRow)
+{
+    const auto transition = addTo<UITransitionView>(window_);
+    addTo<UIView>(transition);
+    const auto plain = addTo<UIView>(transition);
+    const auto button = addTo<UIButton>(plain);
+    button->setTag(5);
+    const auto title = labelWithIdentifier("title");
+    button->addSubview(title);
+    const auto table = std::make_shared<UITableView>(CGRectMake(0, 0, 600, 400), UITableViewCellParent::tableView);
+    plain->addSubview(table);
+    const auto cell = std::make_shared<UITableViewCell>("cell");
+    table->addCell(cell, NSIndexPath::indexPathForRow(2, 0));
+    const auto content = cell->contentView();
+    const auto name = labelWithIdentifier("name");
+    content->addSubview(name);
+
+    const std::string window = "/UIWindow";
+    const std::string transitionStep = "/UITransitionView";
+    const std::string cellStep = R"(/UITableViewCell[@index = "{2;0}" and @reuseId = "cell"])";
+    struct Row {
+        const char* view;
+        std::shared_ptr<UIView> subject;
+        std::string path;
+        std::vector<std::string> components;
+    };
+    const Row rows[] = {
+        {"window", window_, "/UIWindow", {window}},
+        {"transition view", transition, "/UIWindow/UITransitionView", {window, transitionStep}},
+        {"second plain view", plain, "/UIWindow/UITransitionView/UIView[2]", {window, transitionStep, "/UIView[2]"}},
+        {"button", button, "//*//UIView[2]/UIButton[@tagInt = 5]",
+            {window, transitionStep, "/UIView[2]", "/UIButton[@tagInt = 5]"}},
+        {"label title", title, R"(//*/UILabel[@accessibilityIdentifier = "title"])",
+            {"//*", R"(/UILabel[@accessibilityIdentifier = "title"])"}},
+        {"table view", table, "/UIWindow/UITransitionView/UIView[2]/UITableView",
+            {window, transitionStep, "/UIView[2]", "/UITableView"}},
+        {"cell", cell, "//*/UIView[2]/UITableView" + cellStep,
+            {window, transitionStep, "/UIView[2]", "/UITableView", cellStep}},
+        {"content view", content, "//*/UIView[2]/UITableView" + cellStep + "/UITableViewCellContentView",
+            {window, transitionStep, "/UIView[2]", "/UITableView", cellStep, "/UITableViewCellContentView"}},
+        {"label name", name, "//*/" + cellStep + R"(//UILabel[@accessibilityIdentifier = "name"])",
+            {"//*", R"(/UILabel[@accessibilityIdentifier = "name"])"}},
+    };
+    const std::shared_ptr<const XPathSelector> empty = std::make_shared<NullXPathSelector>();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.view);
+        const auto selector = selectorOf(*row.subject);
+        EXPECT_EQ(selector->path(), row.path);
+        EXPECT_EQ(selector->components(), row.components);
+        // A search by identifier from the window builds the same selector on its way down.
+        const auto found = findView(window_, velmoraIdentifier(*row.subject), empty);
+        ASSERT_TRUE(found.selector);
+        EXPECT_EQ(found.selector->path(), row.path);
+    }
+    expectEveryPathFindsItsView();
+}
+
 TEST_F(XPathStepTest, WindowStartsThePathOnlyUnderTheEmptySelector)
 {
     const auto root = generateCleverXPathWithParent(*window_, NullXPathSelector());

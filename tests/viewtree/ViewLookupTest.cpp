@@ -16,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace velmora;
@@ -172,4 +174,31 @@ TEST_F(ViewLookupTest, CellXPathAnchorsTheStepTwoComponentsUp)
         components.push_back("/UIButton[@tagInt = 5]");
         EXPECT_EQ(selector->components(), components);
     }
+}
+
+TEST_F(ViewLookupTest, AWorkerThreadGetsWhatMainGets)
+{
+    const auto stack = addTo<UIStackView>(window_);
+    const auto arranged = std::make_shared<UILabel>();
+    arranged->setTag(4);
+    stack->addArrangedSubview(std::make_shared<UILabel>());
+    stack->addArrangedSubview(arranged);
+    const std::string identifier = velmoraIdentifier(*arranged);
+    const auto onMain = findView(window_, identifier, empty_);
+
+    FoundView onWorker;
+    std::set<std::string> ancestors;
+    std::atomic<bool> done = false;
+    std::jthread worker([&, window = std::shared_ptr<UIView>(window_)] {
+        onWorker = findView(window, identifier, empty_);
+        if (onWorker.view)
+            ancestors = ancestorIds(*onWorker.view);
+        done = true;
+    });
+    ASSERT_TRUE(runUntil([&] { return done.load(); }));
+    worker.join();
+    EXPECT_EQ(onWorker.view, arranged);
+    ASSERT_TRUE(onWorker.selector && onMain.selector);
+    EXPECT_EQ(onWorker.selector->path(), onMain.selector->path());
+    EXPECT_EQ(ancestors, ancestorIds(*arranged));
 }

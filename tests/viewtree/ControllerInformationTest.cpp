@@ -65,7 +65,8 @@ TEST_F(ControllerInformationTest, APresentingControllerSaysSoAndItsPresentedOnes
     const auto presented = titled("Settings");
     root->presentViewController(presented);
 
-    EXPECT_EQ(controllerAttrs(*root), (ControllerAttributes {{"title", "Home"}, {"isPresentingView", "true"}}));
+    EXPECT_EQ(
+        controllerAttrs(*root), (ControllerAttributes {{"title", "Home"}, {"isPresentingView", "true"}}));
     EXPECT_EQ(controllerViewAttrsWithManaged(*root, nullptr),
         (ControllerInformation {
             {viewId(*root), {{"title", "Home"}, {"isPresentingView", "true"}}},

@@ -14,7 +14,8 @@ namespace {
 std::shared_ptr<NSRegularExpression> expression(const std::string& pattern)
 {
     std::string error;
-    auto compiled = NSRegularExpression::regularExpressionWithPattern(pattern, NSRegularExpressionOptions::none, error);
+    auto compiled
+        = NSRegularExpression::regularExpressionWithPattern(pattern, NSRegularExpressionOptions::none, error);
     EXPECT_TRUE(compiled) << error;
     return compiled;
 }

@@ -26,7 +26,8 @@ TEST(SelectorsModelTest, BuildsTheXPathOfEachSelectorsObject)
     };
     const Case cases[] = {
         {json::object(), "//*"},
-        {{{"xpath", "//UILabel"}, {"text", "Play"}}, R"(//UILabel[(@text = "Play" or @placeholder = "Play")])"},
+        {{{"xpath", "//UILabel"}, {"text", "Play"}},
+            R"(//UILabel[(@text = "Play" or @placeholder = "Play")])"},
         {{{"text", "   "}}, "//*"},
         {{{"text", "\n Play\t"}}, R"(//*[(@text = "Play" or @placeholder = "Play")])"},
         {{{"position", "10"}}, "//*"},
@@ -42,7 +43,8 @@ TEST(SelectorsModelTest, BuildsTheXPathOfEachSelectorsObject)
         {{{"color", "red"}}, "//*"},
         {{{"attributes", "tagInt=3"}, {"text", "A"}},
             R"(//*[@tagInt=3 and (@text = "A" or @placeholder = "A")])"},
-        {{{"xpath", "//UIButton"}, {"attributes", "text='Play', tagInt=3"}}, "//UIButton[@text='Play' and @tagInt=3]"},
+        {{{"xpath", "//UIButton"}, {"attributes", "text='Play', tagInt=3"}},
+            "//UIButton[@text='Play' and @tagInt=3]"},
         // Values of another kind add nothing.
         {{{"xpath", 5}, {"text", 5}, {"video", "true"}, {"attributes", 3}, {"size", json::array({1, 2})},
              {"color", 255}},

@@ -7,6 +7,8 @@
 
 #include "support/RunLoopTest.h"
 
+#include "XPathStepFixtures.h"
+
 #include <UIKit/UIButton.h>
 #include <UIKit/UILabel.h>
 #include <UIKit/UIStackView.h>
@@ -38,13 +40,6 @@ public:
     mutable int visits = 0;
 };
 
-template <typename View> std::shared_ptr<View> addTo(const std::shared_ptr<UIView>& parent)
-{
-    auto view = std::make_shared<View>();
-    parent->addSubview(view);
-    return view;
-}
-
 } // namespace
 
 class ViewLookupTest : public RunLoopTest {
@@ -53,12 +48,6 @@ protected:
     {
         window_.reset();
         RunLoopTest::TearDown();
-    }
-
-    std::shared_ptr<XPathSelector> stepsFromWindow(UIView& view)
-    {
-        const auto superview = view.superview();
-        return generateCleverXPathWithParent(view, superview ? *stepsFromWindow(*superview) : NullXPathSelector());
     }
 
     std::shared_ptr<UIWindow> window_ = std::make_shared<UIWindow>();
@@ -88,7 +77,7 @@ TEST_F(ViewLookupTest, TheFirstMatchInPreOrderWinsWithItsOwnSelector)
     const auto found = findView(window_, "twice", empty_);
     EXPECT_EQ(found.view, deep);
     ASSERT_TRUE(found.selector);
-    EXPECT_EQ(found.selector->path(), stepsFromWindow(*deep)->path());
+    EXPECT_EQ(found.selector->path(), selectorFromTop(*deep)->path());
     EXPECT_EQ(found.selector->path(), "/UIWindow/UIView/UIView/UILabel");
 
     const auto withoutSelector = findView(window_, "twice");
@@ -132,7 +121,8 @@ TEST_F(ViewLookupTest, AncestorIdsNameEveryViewAboveButNotTheViewItself)
 
     EXPECT_TRUE(ancestorIds(*window_).empty());
     EXPECT_EQ(ancestorIds(*middle), std::set<std::string> {velmoraIdentifier(*window_)});
-    EXPECT_EQ(ancestorIds(*leaf), (std::set<std::string> {velmoraIdentifier(*window_), velmoraIdentifier(*middle)}));
+    EXPECT_EQ(ancestorIds(*leaf),
+        (std::set<std::string> {velmoraIdentifier(*window_), velmoraIdentifier(*middle)}));
 }
 
 TEST_F(ViewLookupTest, CellTestsComeInOrderEachWhenTheCellHasIt)
@@ -149,7 +139,8 @@ TEST_F(ViewLookupTest, CellTestsComeInOrderEachWhenTheCellHasIt)
 
     const auto bare = std::make_shared<UITableViewCell>();
     EXPECT_TRUE(cellAttributeTests(*bare, std::nullopt).empty());
-    EXPECT_EQ(cellAttributeTests(*bare, NSIndexPath::indexPathForRow(0, 0)), std::vector<std::string> {R"(@index = "{0;0}")"});
+    EXPECT_EQ(cellAttributeTests(*bare, NSIndexPath::indexPathForRow(0, 0)),
+        std::vector<std::string> {R"(@index = "{0;0}")"});
 }
 
 TEST_F(ViewLookupTest, CellXPathAnchorsTheStepTwoComponentsUp)
@@ -161,8 +152,10 @@ TEST_F(ViewLookupTest, CellXPathAnchorsTheStepTwoComponentsUp)
     };
     const Case cases[] = {
         {XPathSelector("/UIWindow", {"/UIWindow"}), "/UIWindow/UIButton[@tagInt = 5]"},
-        {XPathSelector("/UIWindow/UIView", {"/UIWindow", "/UIView"}), "/UIWindow/UIView/UIButton[@tagInt = 5]"},
-        {XPathSelector("/UIWindow/UITransitionView/UIView[2]", {"/UIWindow", "/UITransitionView", "/UIView[2]"}),
+        {XPathSelector("/UIWindow/UIView", {"/UIWindow", "/UIView"}),
+            "/UIWindow/UIView/UIButton[@tagInt = 5]"},
+        {XPathSelector(
+             "/UIWindow/UITransitionView/UIView[2]", {"/UIWindow", "/UITransitionView", "/UIView[2]"}),
             "//*//UIView[2]/UIButton[@tagInt = 5]"},
         {NullXPathSelector(), "/UIButton[@tagInt = 5]"},
     };

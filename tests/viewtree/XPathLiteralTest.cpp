@@ -79,8 +79,9 @@ TEST(XPathQueriesTest, PointQuerySelectsTheElementsWhoseFrameHoldsThePointEdgesI
     EXPECT_EQ(pointQuery(960, 540),
         "//*[(@leftAbsolute <= 960.0 and\n@leftAbsolute + @width >= 960.0) and (@topAbsolute <= 540.0\n"
         "and @topAbsolute + @height >= 540.0)]");
-    EXPECT_EQ(pointQuery(0.5, -2), "//*[(@leftAbsolute <= 0.5 and\n@leftAbsolute + @width >= 0.5) and "
-                                   "(@topAbsolute <= -2.0\nand @topAbsolute + @height >= -2.0)]");
+    EXPECT_EQ(pointQuery(0.5, -2),
+        "//*[(@leftAbsolute <= 0.5 and\n@leftAbsolute + @width >= 0.5) and "
+        "(@topAbsolute <= -2.0\nand @topAbsolute + @height >= -2.0)]");
 
     const auto document = XPathTestDocument::fromXML(
         R"(<UIWindow _id="w" leftAbsolute="0.0" topAbsolute="0.0" width="1920.0" height="1080.0">)"

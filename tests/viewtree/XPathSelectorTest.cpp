@@ -1,5 +1,5 @@
-#include "viewtree/NullXPathSelector.h"
 #include "viewtree/XPathSelector.h"
+#include "viewtree/NullXPathSelector.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,8 @@ TEST(XPathSelectorTest, CollapsesRunsOfSlashesOutsideLiteralsOnly)
         {"/UIWindow////UIView", "/UIWindow//UIView"},
         {"///UIView", "//UIView"},
         {"//UIView/UILabel", "//UIView/UILabel"},
-        {R"(//*///UILabel[@accessibilityIdentifier = "a///b"])", R"(//*//UILabel[@accessibilityIdentifier = "a///b"])"},
+        {R"(//*///UILabel[@accessibilityIdentifier = "a///b"])",
+            R"(//*//UILabel[@accessibilityIdentifier = "a///b"])"},
         {R"(//UICell[@reuseId = concat('x///"',"'///")]///UIView)",
             R"(//UICell[@reuseId = concat('x///"',"'///")]//UIView)"},
     };
@@ -43,12 +44,13 @@ TEST(XPathSelectorTest, LastComponentsWriteContainerStepsAsDescendantSteps)
     const XPathSelector window("/UIWindow", {"/UIWindow"});
     EXPECT_EQ(window.path(2), "/UIWindow");
 
-    const XPathSelector plain("/UIWindow/UITransitionView/UIView", {"/UIWindow", "/UITransitionView", "/UIView"});
+    const XPathSelector plain(
+        "/UIWindow/UITransitionView/UIView", {"/UIWindow", "/UITransitionView", "/UIView"});
     EXPECT_EQ(plain.path(2), "//UIView");
     EXPECT_EQ(plain.path(3), "/UIWindow//UIView");
 
-    for (const char* container : {"/UILayoutContainerView", "/_UITransitionView[2]", "/UITableViewWrapperView",
-             "/UITableViewCellContentView"}) {
+    for (const char* container : {"/UILayoutContainerView", "/_UITransitionView[2]",
+             "/UITableViewWrapperView", "/UITableViewCellContentView"}) {
         SCOPED_TRACE(container);
         EXPECT_TRUE(XPathSelector::isExceptionComponent(container));
         EXPECT_EQ(XPathSelector("", {"/UIView", container}).path(2), "/UIView/");

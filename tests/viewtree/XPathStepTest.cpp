@@ -7,6 +7,7 @@
 
 #include "support/RunLoopTest.h"
 
+#include "XPathStepFixtures.h"
 #include "XPathTestDocument.h"
 
 #include <UIKit/UIButton.h>
@@ -37,27 +38,11 @@ public:
 
 class PlainViewSubclass final : public UIView { };
 
-template <typename View> std::shared_ptr<View> addTo(const std::shared_ptr<UIView>& parent)
-{
-    auto view = std::make_shared<View>();
-    parent->addSubview(view);
-    return view;
-}
-
 std::shared_ptr<UILabel> labelWithIdentifier(std::string identifier)
 {
     auto label = std::make_shared<UILabel>();
     label->setAccessibilityIdentifier(std::move(identifier));
     return label;
-}
-
-// The selector a tree build gives view: each step from the window down below the one above.
-std::shared_ptr<XPathSelector> selectorOf(UIView& view)
-{
-    const auto superview = view.superview();
-    if (!superview)
-        return generateCleverXPathWithParent(view, NullXPathSelector());
-    return generateCleverXPathWithParent(view, *selectorOf(*superview));
 }
 
 void collect(const std::shared_ptr<UIView>& view, std::vector<std::shared_ptr<UIView>>& views)
@@ -84,7 +69,7 @@ protected:
         collect(window_, views);
         const auto document = XPathTestDocument::fromViews(*window_);
         for (const auto& view : views) {
-            const std::string path = selectorOf(*view)->path();
+            const std::string path = selectorFromTop(*view)->path();
             SCOPED_TRACE(path);
             const auto hits = document.identifiersSelectedBy(path);
             ASSERT_TRUE(hits) << "invalid XPath";
@@ -104,7 +89,8 @@ TEST_F(XPathStepTest, WorkedExampleRowByRow)
     button->setTag(5);
     const auto title = labelWithIdentifier("title");
     button->addSubview(title);
-    const auto table = std::make_shared<UITableView>(CGRectMake(0, 0, 600, 400), UITableViewCellParent::tableView);
+    const auto table
+        = std::make_shared<UITableView>(CGRectMake(0, 0, 600, 400), UITableViewCellParent::tableView);
     plain->addSubview(table);
     const auto cell = std::make_shared<UITableViewCell>("cell");
     table->addCell(cell, NSIndexPath::indexPathForRow(2, 0));
@@ -124,7 +110,8 @@ TEST_F(XPathStepTest, WorkedExampleRowByRow)
     const Row rows[] = {
         {"window", window_, "/UIWindow", {window}},
         {"transition view", transition, "/UIWindow/UITransitionView", {window, transitionStep}},
-        {"second plain view", plain, "/UIWindow/UITransitionView/UIView[2]", {window, transitionStep, "/UIView[2]"}},
+        {"second plain view", plain, "/UIWindow/UITransitionView/UIView[2]",
+            {window, transitionStep, "/UIView[2]"}},
         {"button", button, "//*//UIView[2]/UIButton[@tagInt = 5]",
             {window, transitionStep, "/UIView[2]", "/UIButton[@tagInt = 5]"}},
         {"label title", title, R"(//*/UILabel[@accessibilityIdentifier = "title"])",
@@ -141,7 +128,7 @@ TEST_F(XPathStepTest, WorkedExampleRowByRow)
     const std::shared_ptr<const XPathSelector> empty = std::make_shared<NullXPathSelector>();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.view);
-        const auto selector = selectorOf(*row.subject);
+        const auto selector = selectorFromTop(*row.subject);
         EXPECT_EQ(selector->path(), row.path);
         EXPECT_EQ(selector->components(), row.components);
         // A search by identifier from the window builds the same selector on its way down.
@@ -192,7 +179,7 @@ TEST_F(XPathStepTest, SiblingIndexCountsOnlyViewsOfExactlyTheSameClass)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(selectorOf(*c.view)->path(), c.path);
+        EXPECT_EQ(selectorFromTop(*c.view)->path(), c.path);
     }
 }
 
@@ -217,10 +204,10 @@ TEST_F(XPathStepTest, PredicatesComeFromTagKeyboardAndCellTests)
     EXPECT_EQ(attributes(*looseCell), (std::vector<std::string> {"@tagInt = 3", R"(@reuseId = "row")"}));
     EXPECT_TRUE(attributes(*bareCell).empty());
 
-    EXPECT_EQ(selectorOf(*tagged)->path(), "/UIWindow/UIButton[@tagInt = 7]");
-    EXPECT_EQ(selectorOf(*field)->path(), "/UIWindow/UITextField[@tagInt = 2 and @keyboard = 7]");
-    EXPECT_EQ(selectorOf(*namedField)->path(), R"(//*/UITextField[@accessibilityIdentifier = "query"])");
-    EXPECT_EQ(selectorOf(*bareCell)->path(), "/UIWindow/UICollectionViewCell");
+    EXPECT_EQ(selectorFromTop(*tagged)->path(), "/UIWindow/UIButton[@tagInt = 7]");
+    EXPECT_EQ(selectorFromTop(*field)->path(), "/UIWindow/UITextField[@tagInt = 2 and @keyboard = 7]");
+    EXPECT_EQ(selectorFromTop(*namedField)->path(), R"(//*/UITextField[@accessibilityIdentifier = "query"])");
+    EXPECT_EQ(selectorFromTop(*bareCell)->path(), "/UIWindow/UICollectionViewCell");
     expectEveryPathFindsItsView();
 }
 
@@ -236,11 +223,11 @@ TEST_F(XPathStepTest, CellsAreFoundByTheirTestsAndTheirViewsBelowThem)
     window_->addSubview(outside);
 
     // The cell's identifier is one of its tests, not an anchor.
-    EXPECT_EQ(selectorOf(*cell)->path(),
+    EXPECT_EQ(selectorFromTop(*cell)->path(),
         R"(/UIWindow/UICollectionView/UICollectionViewCell[@accessibilityIdentifier = "first" and @index = "{4;1}" and @reuseId = "poster"])");
-    EXPECT_EQ(selectorOf(*title)->path(),
+    EXPECT_EQ(selectorFromTop(*title)->path(),
         R"(//*//UICollectionViewCell[@accessibilityIdentifier = "first" and @index = "{4;1}" and @reuseId = "poster"]//UILabel[@accessibilityIdentifier = "title"])");
-    EXPECT_EQ(selectorOf(*outside)->path(), R"(//*/UILabel[@accessibilityIdentifier = "outside"])");
+    EXPECT_EQ(selectorFromTop(*outside)->path(), R"(//*/UILabel[@accessibilityIdentifier = "outside"])");
     expectEveryPathFindsItsView();
 }
 
@@ -262,6 +249,7 @@ TEST_F(XPathStepTest, PathsWithQuotesAmpersandsAndAnglesFindTheirViews)
     row->contentView()->addSubview(labelWithIdentifier("<row>"));
 
     // A plain identifier stays as it is; one that the encoding changes is written encoded.
-    EXPECT_EQ(selectorOf(*holder->subviews()[2])->path(), R"(//*/UILabel[@accessibilityIdentifier = "Tom &amp; Jerry"])");
+    EXPECT_EQ(selectorFromTop(*holder->subviews()[2])->path(),
+        R"(//*/UILabel[@accessibilityIdentifier = "Tom &amp; Jerry"])");
     expectEveryPathFindsItsView();
 }

@@ -24,7 +24,9 @@ struct FreeObject {
 using Context = std::unique_ptr<xmlXPathContext, FreeContext>;
 using Object = std::unique_ptr<xmlXPathObject, FreeObject>;
 
-void ignoreError(void*, xmlErrorPtr) { }
+void ignoreError(void*, xmlErrorPtr)
+{
+}
 
 const xmlChar* xml(const std::string& text)
 {
@@ -89,7 +91,8 @@ XPathTestDocument XPathTestDocument::fromViews(UIView& root)
     return XPathTestDocument(doc);
 }
 
-std::optional<std::vector<std::string>> XPathTestDocument::identifiersSelectedBy(const std::string& query) const
+std::optional<std::vector<std::string>> XPathTestDocument::identifiersSelectedBy(
+    const std::string& query) const
 {
     const Object result = evaluate(doc_.get(), query);
     if (!result || result->type != XPATH_NODESET)

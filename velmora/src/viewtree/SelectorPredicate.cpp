@@ -71,8 +71,10 @@ std::string pairCondition(const JSONObject& value, std::string_view first, std::
     const auto pieces = commaPieces(value.get_ref<const std::string&>());
     if (pieces.size() < 2 || !isNumberPiece(pieces[0]) || !isNumberPiece(pieces[1]))
         return {};
-    return std::string("@").append(first).append(" = ").append(pieces[0]).append(" and @").append(second)
-        .append(" = ").append(pieces[1]);
+    std::string condition = "@";
+    condition.append(first).append(" = ").append(pieces[0]);
+    condition.append(" and @").append(second).append(" = ").append(pieces[1]);
+    return condition;
 }
 
 std::string textCondition(const JSONObject& value)

@@ -56,7 +56,8 @@ std::optional<std::int64_t> predecessorIndex(const JSONObject& value)
 
 std::string trimmed(std::string_view text)
 {
-    return NSString::stringByTrimmingCharactersInSet(text, NSCharacterSet::whitespaceAndNewlineCharacterSet());
+    return NSString::stringByTrimmingCharactersInSet(
+        text, NSCharacterSet::whitespaceAndNewlineCharacterSet());
 }
 
 std::string withAttributeSign(std::string test)
@@ -107,7 +108,8 @@ std::string SelectorsModel::parse(const JSONObject& xpath) const
     std::string expression = base != xpath.end() && base->is_string() ? base->get<std::string>() : "//*";
 
     std::string conditions;
-    if (const auto attributes = xpath.find("attributes"); attributes != xpath.end() && attributes->is_string())
+    if (const auto attributes = xpath.find("attributes");
+        attributes != xpath.end() && attributes->is_string())
         conditions = normalizeStringified(attributes->get_ref<const std::string&>());
 
     for (const auto& [key, value] : xpath.items()) {
@@ -133,8 +135,9 @@ std::string SelectorsModel::parse(const JSONObject& xpath) const
 std::string SelectorsModel::normalizeStringified(std::string_view attrs) const
 {
     std::string errorDescription;
-    const auto separator = NSRegularExpression::regularExpressionWithPattern(
-        std::string(attributeSeparatorPattern), NSRegularExpressionOptions::caseInsensitive, errorDescription);
+    const auto separator
+        = NSRegularExpression::regularExpressionWithPattern(std::string(attributeSeparatorPattern),
+            NSRegularExpressionOptions::caseInsensitive, errorDescription);
     if (!separator) {
         VELM_LOG(LogLevel::error, "Can't create regular expression: " + errorDescription);
         return {};

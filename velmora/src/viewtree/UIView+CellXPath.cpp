@@ -45,7 +45,8 @@ std::vector<std::string> cellAttributeTests(UIView& cell, const std::optional<NS
     return tests;
 }
 
-std::shared_ptr<XPathSelector> cellXPath(UIView& view, std::string_view predicates, const XPathSelector& parent)
+std::shared_ptr<XPathSelector> cellXPath(
+    UIView& view, std::string_view predicates, const XPathSelector& parent)
 {
     const std::string step = view.className() + std::string(predicates);
     std::string path = parent.components().size() > 2 ? "//*" : "";

@@ -28,6 +28,7 @@ std::vector<std::string> cellAttributeTests(UIView& cell, const std::optional<NS
 // The predicate step of view: its type name followed by predicates (a predicate block in
 // brackets), anchored to parent's last two components ("//*" in front when parent has more than
 // two). Any thread.
-std::shared_ptr<XPathSelector> cellXPath(UIView& view, std::string_view predicates, const XPathSelector& parent);
+std::shared_ptr<XPathSelector> cellXPath(
+    UIView& view, std::string_view predicates, const XPathSelector& parent);
 
 } // namespace velmora

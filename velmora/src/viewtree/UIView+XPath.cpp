@@ -60,14 +60,14 @@ std::optional<std::size_t> siblingIndex(UIView& view)
     return position;
 }
 
-std::shared_ptr<XPathSelector> identifierStep(UIView& view, const std::string& identifier, const XPathSelector& parent)
+std::shared_ptr<XPathSelector> identifierStep(
+    UIView& view, const std::string& identifier, const XPathSelector& parent)
 {
     const std::string step = view.className() + "[" + accessibilityIdentifierTest(identifier) + "]";
     const auto& components = parent.components();
     const auto cellStep = std::find_if(components.rbegin(), components.rend(),
         [](const std::string& component) { return component.find("@index") != std::string::npos; });
-    const std::string path
-        = cellStep != components.rend() ? "//*/" + *cellStep + "//" + step : "//*/" + step;
+    const std::string path = cellStep != components.rend() ? "//*/" + *cellStep + "//" + step : "//*/" + step;
     return std::make_shared<XPathSelector>(path, std::vector<std::string> {"//*", "/" + step});
 }
 

@@ -67,7 +67,8 @@ ControllerInformation controllerViewAttrsWithManaged(
     ControllerInformation information = baseInformation(controller, managed);
     if (auto* player = dynamic_cast<AVPlayerViewController*>(&controller)) {
         if (const auto overlay = runOnMainThread([&] { return player->contentOverlayView(); }))
-            information.insert_or_assign(velmoraIdentifier(*overlay), ControllerAttributes {{"name", "CustomVideoOverlay"}});
+            information.insert_or_assign(
+                velmoraIdentifier(*overlay), ControllerAttributes {{"name", "CustomVideoOverlay"}});
     }
     return information;
 }

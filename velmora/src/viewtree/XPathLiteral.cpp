@@ -33,7 +33,8 @@ std::string xPathStringLiteral(std::string_view text)
     std::size_t start = 0;
     while (true) {
         const std::size_t quote = text.find(doubleQuote, start);
-        const auto piece = text.substr(start, quote == std::string_view::npos ? text.size() - start : quote - start);
+        const auto piece
+            = text.substr(start, quote == std::string_view::npos ? text.size() - start : quote - start);
         if (!piece.empty())
             addArgument([&] { appendQuoted(arguments, piece); });
         if (quote == std::string_view::npos)

@@ -1,0 +1,19 @@
+#include "viewtree/UIView+ElementChildren.h"
+
+#include "core/RunOnMainThread.h"
+
+#include <UIKit/UIStackView.h>
+#include <UIKit/UIView.h>
+
+namespace velmora {
+
+std::vector<std::shared_ptr<UIView>> elementChildren(UIView& view)
+{
+    return runOnMainThread([&] {
+        if (const auto* stack = dynamic_cast<const UIStackView*>(&view))
+            return stack->arrangedSubviews();
+        return view.subviews();
+    });
+}
+
+} // namespace velmora

@@ -16,7 +16,7 @@
 
 using namespace velmora;
 
-class OverlayPresenterTest : public OverlayTest {};
+class OverlayPresenterTest : public OverlayTest { };
 
 TEST_F(OverlayPresenterTest, PresentingTwiceKeepsTheOverlayOnTopWithOneSetOfEdges)
 {
@@ -134,7 +134,8 @@ TEST_F(OverlayPresenterTest, EachStatusShowsItsTextIconColourBlinkingAndServer)
             EXPECT_EQ(UIImagePNGRepresentation(*icon), UIImagePNGRepresentation(*refresh));
         }
         if (planned)
-            EXPECT_TRUE(isColor(*badge()->iconShape()->fillColor(), 0, 0)) << "the icon shows instead of the dot";
+            EXPECT_TRUE(isColor(*badge()->iconShape()->fillColor(), 0, 0))
+                << "the icon shows instead of the dot";
         else
             EXPECT_TRUE(isColor(*badge()->iconShape()->fillColor(), c.colour));
         EXPECT_EQ(badge()->iconShape()->animationForKey("flashing animation") != nullptr, planned);

@@ -47,11 +47,14 @@ protected:
 // Whether color is 0xRRGGBB at alpha, to within rounding to 1/255.
 inline ::testing::AssertionResult isColor(const CGColor& color, std::uint32_t rgb, double alpha = 1)
 {
-    const auto near = [](double value, double expected) { return std::abs(value - expected) < 0.5 / 255; };
+    const auto near = [](double value, double expected) {
+        return std::abs(value - expected) < 0.5 / 255;
+    };
     const double red = ((rgb >> 16) & 0xFF) / 255.0;
     const double green = ((rgb >> 8) & 0xFF) / 255.0;
     const double blue = (rgb & 0xFF) / 255.0;
-    if (near(color.red, red) && near(color.green, green) && near(color.blue, blue) && near(color.alpha, alpha))
+    if (near(color.red, red) && near(color.green, green) && near(color.blue, blue)
+        && near(color.alpha, alpha))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "rgba(" << color.red * 255 << ", " << color.green * 255 << ", "
                                          << color.blue * 255 << ", " << color.alpha << ")";

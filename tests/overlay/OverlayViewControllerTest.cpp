@@ -116,7 +116,8 @@ TEST_F(OverlayViewControllerTest, EachClearingKeepsItsOwnElements)
         std::shared_ptr<UIView> frame;
         if (c.keepsFramesAndPointer) {
             controller().movePointerTo({10, 10});
-            frame = controller().factory().makeSelectionView({CGRectMake(0, 0, 50, 50), "A", {}, std::nullopt}, false);
+            frame = controller().factory().makeSelectionView(
+                {CGRectMake(0, 0, 50, 50), "A", {}, std::nullopt}, false);
             root()->addSubview(frame);
         }
         root()->addSubview(controller().evaluationStatusView());

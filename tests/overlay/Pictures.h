@@ -26,11 +26,14 @@ inline std::shared_ptr<UIImage> writePicture(const UIView& view, const std::stri
     error = UIViewWritePNGFile(view, path);
     EXPECT_FALSE(error) << error.message();
     std::ifstream file(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> bytes {
+        std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     return UIImage::imageWithData(bytes);
 }
 
 inline CGImage::Pixel pixelOf(const UIImage& picture, double x, double y)
 {
-    return picture.CGImage()->pixelAt(static_cast<std::size_t>(x), static_cast<std::size_t>(y)).value_or(CGImage::Pixel {});
+    return picture.CGImage()
+        ->pixelAt(static_cast<std::size_t>(x), static_cast<std::size_t>(y))
+        .value_or(CGImage::Pixel {});
 }

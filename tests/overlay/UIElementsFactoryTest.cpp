@@ -28,7 +28,9 @@ protected:
 // Whether the pixel is within 2 of (red, green, blue) and opaque.
 static ::testing::AssertionResult isPixel(const CGImage::Pixel& pixel, int red, int green, int blue)
 {
-    const auto near = [](int value, int expected) { return std::abs(value - expected) <= 2; };
+    const auto near = [](int value, int expected) {
+        return std::abs(value - expected) <= 2;
+    };
     if (near(pixel.red, red) && near(pixel.green, green) && near(pixel.blue, blue) && pixel.alpha == 255)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "pixel " << int(pixel.red) << ", " << int(pixel.green) << ", "

@@ -50,7 +50,8 @@ std::vector<std::shared_ptr<NSObject>> buildBadgeNib(const std::shared_ptr<NSBun
         statusImage->centerYAnchor().constraintEqualToAnchor(status->centerYAnchor()),
         statusImage->widthAnchor().constraintEqualToConstant(Layout::dotSize),
         statusImage->heightAnchor().constraintEqualToConstant(Layout::dotSize),
-        statusLabel->leadingAnchor().constraintEqualToAnchor(statusImage->trailingAnchor(), Layout::dotToText),
+        statusLabel->leadingAnchor().constraintEqualToAnchor(
+            statusImage->trailingAnchor(), Layout::dotToText),
         statusLabel->centerYAnchor().constraintEqualToAnchor(status->centerYAnchor()),
         holder->topAnchor().constraintEqualToAnchor(panel->bottomAnchor(), Layout::serverGap),
         holder->leadingAnchor().constraintEqualToAnchor(badge->leadingAnchor()),
@@ -60,7 +61,8 @@ std::vector<std::shared_ptr<NSObject>> buildBadgeNib(const std::shared_ptr<NSBun
         server->trailingAnchor().constraintEqualToAnchor(holder->trailingAnchor(), -Layout::panelTrailing),
         server->topAnchor().constraintEqualToAnchor(holder->topAnchor()),
         server->bottomAnchor().constraintEqualToAnchor(holder->bottomAnchor()),
-        serverLabel->leadingAnchor().constraintEqualToAnchor(server->leadingAnchor(), Layout::serverTextInset),
+        serverLabel->leadingAnchor().constraintEqualToAnchor(
+            server->leadingAnchor(), Layout::serverTextInset),
         serverLabel->centerYAnchor().constraintEqualToAnchor(server->centerYAnchor()),
     });
 

@@ -13,7 +13,8 @@ CGSize ElementNotFoundPanel::intrinsicContentSize() const
     const CGSize text = message->intrinsicContentSize();
     return {std::max(Layout::minimumSize.width, text.width + 2 * Layout::messageInset),
         std::max(Layout::minimumSize.height,
-            Layout::iconTop + Layout::iconSize.height + Layout::iconToMessage + text.height + Layout::messageBottom)};
+            Layout::iconTop + Layout::iconSize.height + Layout::iconToMessage + text.height
+                + Layout::messageBottom)};
 }
 
 } // namespace velmora

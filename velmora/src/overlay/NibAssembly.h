@@ -11,7 +11,8 @@ namespace velmora {
 // Main thread only.
 
 // Adds view to parent with its autoresizing-mask translation off, and returns it.
-template <typename View> std::shared_ptr<View> addConstrainedSubview(UIView& parent, std::shared_ptr<View> view)
+template <typename View>
+std::shared_ptr<View> addConstrainedSubview(UIView& parent, std::shared_ptr<View> view)
 {
     view->setTranslatesAutoresizingMaskIntoConstraints(false);
     parent.addSubview(view);

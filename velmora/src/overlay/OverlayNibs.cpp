@@ -17,10 +17,11 @@ void registerOverlayNibs(const std::shared_ptr<NSBundle>& bundle)
     const std::weak_ptr<NSBundle> weakBundle = bundle;
     bundle->registerNib(std::string(badgeNibName),
         [weakBundle](const std::shared_ptr<NSObject>&) { return buildBadgeNib(weakBundle.lock()); });
-    bundle->registerNib(std::string(elementNotFoundNibName),
-        [weakBundle](const std::shared_ptr<NSObject>&) { return buildElementNotFoundNib(weakBundle.lock()); });
-    bundle->registerNib(
-        std::string(previewMessageNibName), [](const std::shared_ptr<NSObject>&) { return buildPreviewMessageNib(); });
+    bundle->registerNib(std::string(elementNotFoundNibName), [weakBundle](const std::shared_ptr<NSObject>&) {
+        return buildElementNotFoundNib(weakBundle.lock());
+    });
+    bundle->registerNib(std::string(previewMessageNibName),
+        [](const std::shared_ptr<NSObject>&) { return buildPreviewMessageNib(); });
 }
 
 std::shared_ptr<NSBundle> overlayBundle()

@@ -151,7 +151,8 @@ void OverlayPresenter::showPreview(const PreviewDataModel& preview, const Reflec
 {
     std::shared_ptr<UIImage> icon;
     std::shared_ptr<UIImage> picture;
-    if (const auto names = previewIcons_.find(preview.result); names != previewIcons_.end() && !names->second.empty()) {
+    if (const auto names = previewIcons_.find(preview.result);
+        names != previewIcons_.end() && !names->second.empty()) {
         icon = UIImage::imageNamed(names->second.front(), bundle_);
         picture = UIImage::imageNamed(names->second.back(), bundle_);
     }
@@ -163,7 +164,8 @@ void OverlayPresenter::showPreview(const PreviewDataModel& preview, const Reflec
         if (icon)
             controller_->showEvaluationStatus(selection, icon, /*animated=*/true);
         else
-            controller_->showSelection(selection, /*movePointer=*/false, /*animated=*/false, /*autoHide=*/true);
+            controller_->showSelection(
+                selection, /*movePointer=*/false, /*animated=*/false, /*autoHide=*/true);
     });
 }
 

@@ -32,8 +32,8 @@ public:
     // Builds the overlay view controller (on main) in style, with the nibs and images of bundle
     // (none: the overlay has no badge, notice, messages or images); the overlay goes over the
     // window that keyWindowSource gives at each request. Attaches nothing yet.
-    explicit OverlayPresenter(std::shared_ptr<StylesProtocol> style, std::shared_ptr<NSBundle> bundle = overlayBundle(),
-        KeyWindowSource keyWindowSource = keyWindow);
+    explicit OverlayPresenter(std::shared_ptr<StylesProtocol> style,
+        std::shared_ptr<NSBundle> bundle = overlayBundle(), KeyWindowSource keyWindowSource = keyWindow);
     // FIXME: the container's way of making the presenter until it passes the collaborators
     // itself: the configurator's style, the framework bundle and the key window.
     explicit OverlayPresenter(const std::shared_ptr<ConfigurationProvider>& config);

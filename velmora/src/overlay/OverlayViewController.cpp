@@ -37,7 +37,8 @@ static std::shared_ptr<View> loadNibView(
 std::shared_ptr<OverlayViewController> OverlayViewController::make(
     std::shared_ptr<StylesProtocol> style, std::shared_ptr<NSBundle> bundle)
 {
-    auto controller = std::make_shared<OverlayViewController>(PrivateTag {}, std::move(style), std::move(bundle));
+    auto controller
+        = std::make_shared<OverlayViewController>(PrivateTag {}, std::move(style), std::move(bundle));
     // The nibs are loaded with the controller as owner, which needs it in its shared_ptr.
     controller->loadNibs();
     controller->setUpViews();

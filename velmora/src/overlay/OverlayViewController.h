@@ -43,7 +43,8 @@ public:
     // pointer, the preview stack and the test-result view. Nothing goes into a window yet.
     static std::shared_ptr<OverlayViewController> make(
         std::shared_ptr<StylesProtocol> style, std::shared_ptr<NSBundle> bundle);
-    OverlayViewController(PrivateTag, std::shared_ptr<StylesProtocol> style, std::shared_ptr<NSBundle> bundle);
+    OverlayViewController(
+        PrivateTag, std::shared_ptr<StylesProtocol> style, std::shared_ptr<NSBundle> bundle);
 
     LogTag defaultLoggingTag() const override { return LogTag::view; }
 
@@ -68,7 +69,8 @@ public:
     void showStatusBadge();
     // Puts the badge back when needed and shows the status on it.
     void showStatusBadge(const std::string& status, std::shared_ptr<UIImage> icon,
-        const std::shared_ptr<UIColor>& tintColor, bool shouldBlink, const std::optional<std::string>& serverName);
+        const std::shared_ptr<UIColor>& tintColor, bool shouldBlink,
+        const std::optional<std::string>& serverName);
     // Ties the preview stack's top under the badge when it is on the root view, else near the
     // top of the screen.
     void updatePreviewStackTop();

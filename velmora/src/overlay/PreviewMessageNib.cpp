@@ -29,7 +29,8 @@ std::vector<std::shared_ptr<NSObject>> buildPreviewMessageNib()
     vertical->addArrangedSubview(horizontal);
     vertical->addArrangedSubview(description);
 
-    auto trailing = message->layoutMarginsGuide()->trailingAnchor().constraintEqualToAnchor(vertical->trailingAnchor(), 15);
+    auto trailing = message->layoutMarginsGuide()->trailingAnchor().constraintEqualToAnchor(
+        vertical->trailingAnchor(), 15);
     NSLayoutConstraint::activateConstraints({
         vertical->topAnchor().constraintEqualToAnchor(message->topAnchor(), Layout::contentTop),
         vertical->leadingAnchor().constraintEqualToAnchor(message->leadingAnchor(), Layout::contentLeading),

@@ -13,7 +13,8 @@ namespace velmora {
 // its ancestors at the time of the request. Made by UIElementsFactory. Main thread only.
 class SelectionView final : public UIView, public Loggable {
 public:
-    SelectionView(std::string reflectingViewId, std::set<std::string> reflectedSuperviews, const CGRect& frame);
+    SelectionView(
+        std::string reflectingViewId, std::set<std::string> reflectedSuperviews, const CGRect& frame);
     // Not meant for use: it mirrors no view, and says so in the log.
     explicit SelectionView(const CGRect& frame);
 

@@ -9,7 +9,9 @@ namespace velmora {
 
 std::shared_ptr<UIColor> colorWithRGB(std::uint32_t rgb, double alpha)
 {
-    const auto component = [rgb](int shift) { return static_cast<double>((rgb >> shift) & 0xFF) / 255.0; };
+    const auto component = [rgb](int shift) {
+        return static_cast<double>((rgb >> shift) & 0xFF) / 255.0;
+    };
     return UIColor::colorWithRed(component(16), component(8), component(0), alpha);
 }
 

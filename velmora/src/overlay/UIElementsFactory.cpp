@@ -39,7 +39,8 @@ static std::shared_ptr<CAShapeLayer> makeOutline(const UIView& frame, const Styl
     return outline;
 }
 
-std::shared_ptr<SelectionView> UIElementsFactory::makeSelectionView(const ReflectedViewInfo& info, bool suggested) const
+std::shared_ptr<SelectionView> UIElementsFactory::makeSelectionView(
+    const ReflectedViewInfo& info, bool suggested) const
 {
     if (!info.identifier)
         return nullptr;

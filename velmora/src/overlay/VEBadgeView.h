@@ -54,7 +54,8 @@ public:
     // Shows a status: its text, its icon (none shows the dot in tintColor instead), whether
     // the dot blinks, and the server's name (none hides the server part).
     virtual void update(const std::string& status, std::shared_ptr<UIImage> icon,
-        const std::shared_ptr<UIColor>& tintColor, bool shouldBlink, const std::optional<std::string>& serverName);
+        const std::shared_ptr<UIColor>& tintColor, bool shouldBlink,
+        const std::optional<std::string>& serverName);
     // Makes the dot fade out and in, 0.7 s each way, for good.
     virtual void startBlinking();
 

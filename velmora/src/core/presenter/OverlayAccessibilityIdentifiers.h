@@ -59,7 +59,8 @@ inline constexpr std::array<std::string_view, 21> overlayAccessibilityIdentifier
 // Whether identifier marks one of the overlay's own views; exact and case-sensitive.
 constexpr bool isOverlayAccessibilityIdentifier(std::string_view identifier)
 {
-    return std::find(overlayAccessibilityIdentifiers.begin(), overlayAccessibilityIdentifiers.end(), identifier)
+    return std::find(
+               overlayAccessibilityIdentifiers.begin(), overlayAccessibilityIdentifiers.end(), identifier)
         != overlayAccessibilityIdentifiers.end();
 }
 

@@ -178,35 +178,28 @@ void OverlayViewController::updatePreviewStackTop()
     previewMsgStackTop_->setActive(true);
 }
 
-// Removes every message of the stack at once.
-static void removeMessages(UIStackView& stack)
-{
-    const auto messages = stack.arrangedSubviews(); // removal changes the list
-    for (const auto& message : messages)
-        message->removeFromSuperview();
-}
-
 void OverlayViewController::clearNonInspectionOverlays()
 {
     if (vwBadge_) {
         vwBadge_->removeFromSuperview();
         updatePreviewStackTop();
     }
-    imgEvaluationStatus_->removeFromSuperview();
-    removeMessages(*previewMsgStack_);
-    imgTestResult_->removeFromSuperview();
-    if (vwElementNotFound_) {
-        vwElementNotFound_->removeFromSuperview();
-        vwElementNotFound_->setAlpha(0);
-    }
+    removeResultOverlays();
 }
 
 void OverlayViewController::clearTestOverlays()
 {
     hideSelection();
     removeSuggestions();
+    removeResultOverlays();
+}
+
+void OverlayViewController::removeResultOverlays()
+{
     imgEvaluationStatus_->removeFromSuperview();
-    removeMessages(*previewMsgStack_);
+    const auto messages = previewMsgStack_->arrangedSubviews(); // removal changes the list
+    for (const auto& message : messages)
+        message->removeFromSuperview();
     imgTestResult_->removeFromSuperview();
     if (vwElementNotFound_) {
         vwElementNotFound_->removeFromSuperview();

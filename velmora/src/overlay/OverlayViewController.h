@@ -110,6 +110,8 @@ private:
     void setUpPreviewStack();
     void setUpTestResult();
     void setAccessibilityIdentifiers();
+    // What both clearings remove: the evaluation icon, the messages, the test result and the notice.
+    void removeResultOverlays();
 
     std::shared_ptr<NSBundle> bundle_;
     std::shared_ptr<OverlayView> rootView_;

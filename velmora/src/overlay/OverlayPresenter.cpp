@@ -173,7 +173,8 @@ void OverlayPresenter::showDeviceStatus(const DeviceStatusDomainModel& status)
             }
             return;
         }
-        controller_->showStatusBadge(badgeText(status.status), badgeIcon(status.status), badgeColor(status.status),
+        controller_->showStatusBadge(badgeText(status.status), badgeIcon(status.status),
+            badgeColor(status.status),
             /*shouldBlink=*/status.status == DeviceStatus::hasPlannedTests, status.serverName);
     });
 }

@@ -4,7 +4,6 @@
 
 #include <UIKit/UIColor.h>
 
-
 namespace velmora {
 
 std::shared_ptr<UIColor> colorWithRGB(std::uint32_t rgb, double alpha)

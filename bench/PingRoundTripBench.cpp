@@ -74,14 +74,20 @@ public:
         stream_->next_layer().close(ignored); // Closing twice is harmless either way.
     }
 
-    // Runs a batch on a worker; done turns true when every pong has come back.
+    // Runs a batch on a worker; done turns true when every pong has come back. A closed
+    // connection ends the batch early, with done left false.
     std::jthread runBatch(std::atomic<bool>& done)
     {
         return std::jthread([this, &done] {
+            boost::beast::error_code error;
             for (int i = 0; i < roundTripsPerIteration; ++i) {
                 stream_->text(true);
-                stream_->write(net::buffer("[\"ping\", " + std::to_string(i) + "]"));
-                readText(*stream_);
+                stream_->write(net::buffer("[\"ping\", " + std::to_string(i) + "]"), error);
+                boost::beast::flat_buffer reply;
+                if (!error)
+                    stream_->read(reply, error);
+                if (error)
+                    return;
             }
             done = true;
         });
@@ -177,7 +183,11 @@ static void BM_PingRoundTripAgentBesidePlainBeastClient(benchmark::State& state)
         std::atomic<bool> agentDone {false};
         const auto agentStart = std::chrono::steady_clock::now();
         auto agentBatch = agentServer.runBatch(agentDone);
-        loop.runUntil([&] { return agentDone.load(); }, 60.0);
+        if (!loop.runUntil([&] { return agentDone.load(); }, 60.0)) {
+            agentServer.close(); // ends the batch, which waits for a pong
+            state.SkipWithError("the agent did not answer every ping within a minute");
+            break;
+        }
         agentBatch.join();
         const double agentElapsed = secondsSince(agentStart);
 

@@ -220,7 +220,8 @@ void NSRunLoop::run()
             }
         }
         runOnce();
-        // On a manual clock no timer falls due by waiting: only new blocks wake the loop.
+        // On a manual clock no timer falls due by waiting: only new blocks, or the cap on
+        // each wait, wake the loop.
         NSTimeInterval wait = longestWait;
         if (auto timer = earliestTimer())
             wait = *timer->fireDate_ - now();

@@ -20,7 +20,7 @@ LogFile::LogFile(std::string path)
 
 LogFile::~LogFile()
 {
-    closeDescriptor(); // Nobody else holds the file any more.
+    closeDescriptor(); // No lock: nothing appends to a file that is being destroyed.
 }
 
 void LogFile::closeDescriptor()

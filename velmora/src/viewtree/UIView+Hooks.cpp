@@ -11,6 +11,7 @@
 #include <velmora/Velmora.h>
 
 #include <mutex>
+#include <string>
 #include <string_view>
 
 namespace velmora {
@@ -27,7 +28,9 @@ bool isOverlayView(const UIView& view)
     return identifier && isOverlayAccessibilityIdentifier(*identifier);
 }
 
-void reflectChange(UIView& view, bool isBounds, CGRect rect)
+// Calls tell with the presenter and the view's identifier, unless the view is one of the
+// overlay's own or the agent does not exist yet.
+template <typename Tell> void tellPresenter(UIView& view, const Tell& tell)
 {
     if (isOverlayView(view))
         return;
@@ -37,7 +40,7 @@ void reflectChange(UIView& view, bool isBounds, CGRect rect)
         return;
     const auto viewId = velmoraIdentifier(view);
     if (dispatcher->overlayPresenter)
-        dispatcher->overlayPresenter->reflectViewChange(isBounds, viewId, rect);
+        tell(*dispatcher->overlayPresenter, viewId);
 }
 
 // Exchanges the two only when both are in the table, so a missing one changes nothing.
@@ -59,26 +62,26 @@ void velmora_didMoveToWindow(UIView& view)
 {
     // After the exchange this selector leads to the view's own implementation.
     view.performVoidMethod(didMoveToWindowSelector);
-    if (view.window() || isOverlayView(view))
+    if (view.window())
         return;
-    const auto dispatcher = ViewsDispatcher::shared();
-    if (!dispatcher)
-        return;
-    const auto viewId = velmoraIdentifier(view);
-    if (dispatcher->overlayPresenter)
-        dispatcher->overlayPresenter->removeOverlays(viewId);
+    tellPresenter(view,
+        [](ViewHookPresenter& presenter, const std::string& viewId) { presenter.removeOverlays(viewId); });
 }
 
 void velmora_setFrame(UIView& view, CGRect frame)
 {
     view.performRectMethod(setFrameSelector, frame);
-    reflectChange(view, /*isBounds=*/false, frame);
+    tellPresenter(view, [&](ViewHookPresenter& presenter, const std::string& viewId) {
+        presenter.reflectViewChange(/*isBounds=*/false, viewId, frame);
+    });
 }
 
 void velmora_setBounds(UIView& view, CGRect bounds)
 {
     view.performRectMethod(setBoundsSelector, bounds);
-    reflectChange(view, /*isBounds=*/true, bounds);
+    tellPresenter(view, [&](ViewHookPresenter& presenter, const std::string& viewId) {
+        presenter.reflectViewChange(/*isBounds=*/true, viewId, bounds);
+    });
 }
 
 void swizzle()

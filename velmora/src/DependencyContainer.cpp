@@ -8,6 +8,7 @@
 #include "core/commands/DataGrabber.h"
 #include "core/logging/SetUpLogging.h"
 #include "core/network/NetworkManager.h"
+#include "core/presenter/ViewHookPresenter.h"
 #include "overlay/TvOsStyles.h"
 #include "viewtree/SuggestedElementsManager.h"
 #include "viewtree/UIView+UndefinedKey.h"
@@ -32,9 +33,10 @@ std::shared_ptr<DependencyContainer> DependencyContainer::create(AgentCollaborat
     // Making the presenter makes the configurator too: the overlay takes its style from it.
     container->overlayPresenter_ = container->collaborators_.makeOverlayPresenter(container);
     assert(container->overlayPresenter_ && "every request is forwarded to the presenter");
-    auto dispatcher = std::make_shared<ViewsDispatcher>();
-    dispatcher->overlayPresenter = container->overlayPresenter_;
-    ViewsDispatcher::setShared(std::move(dispatcher));
+    // The view hooks reach the same presenter; one that takes no hook requests leaves them
+    // telling nobody.
+    ViewsDispatcher::setShared(std::make_shared<ViewsDispatcher>(
+        std::dynamic_pointer_cast<ViewHookPresenter>(container->overlayPresenter_)));
     return container;
 }
 

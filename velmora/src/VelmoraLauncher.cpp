@@ -32,6 +32,7 @@ void VelmoraLauncher::start()
         return;
     if (isRunning_)
         return;
+    swizzle();
     dependecyContainer_->networkManager()->start();
     isRunning_ = true;
 }

@@ -1,15 +1,47 @@
 #pragma once
 
 #include "core/presenter/OverlayPresenterProtocol.h"
+#include "core/presenter/ViewHookPresenter.h"
 
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <vector>
 
+/// What the view hooks told the presenter.
+struct ViewHookRequest {
+    enum class Kind { removeOverlays, reflectViewChange };
+    Kind kind = Kind::removeOverlays;
+    std::string viewId;
+    bool isBounds = false;
+    CGRect rect;
+
+    static ViewHookRequest removal(std::string viewId)
+    {
+        return {Kind::removeOverlays, std::move(viewId), false, {}};
+    }
+    static ViewHookRequest change(bool isBounds, std::string viewId, CGRect rect)
+    {
+        return {Kind::reflectViewChange, std::move(viewId), isBounds, rect};
+    }
+    bool operator==(const ViewHookRequest&) const = default;
+    friend void PrintTo(const ViewHookRequest& request, std::ostream* out)
+    {
+        if (request.kind == Kind::removeOverlays) {
+            *out << "removeOverlays(" << request.viewId << ")";
+            return;
+        }
+        const auto& r = request.rect;
+        *out << "reflectViewChange(" << (request.isBounds ? "bounds, " : "frame, ") << request.viewId << ", "
+             << r.origin.x << " " << r.origin.y << " " << r.size.width << " " << r.size.height << ")";
+    }
+};
+
 /// For agent tests: an overlay presenter that records the requests made of it, in order, and
 /// the statuses it was asked to show. It keeps whether the overlay would be on screen and where
-/// the pointer is, as the agent's own logic reads them. Any thread.
-class RecordingPresenter final : public velmora::OverlayPresenterProtocol {
+/// the pointer is, as the agent's own logic reads them. The view hooks' requests are kept
+/// apart, as they come from every view of the process. Any thread.
+class RecordingPresenter final : public velmora::OverlayPresenterProtocol, public velmora::ViewHookPresenter {
 public:
     bool isPresented() override
     {
@@ -60,11 +92,33 @@ public:
         record("showSuggestions", /*attaches=*/true);
     }
 
+    void removeOverlays(const std::string& viewId) override
+    {
+        std::scoped_lock lock(mutex_);
+        hookRequests_.push_back(ViewHookRequest::removal(viewId));
+    }
+    void reflectViewChange(bool isBounds, const std::string& viewId, const CGRect& rect) override
+    {
+        std::scoped_lock lock(mutex_);
+        hookRequests_.push_back(ViewHookRequest::change(isBounds, viewId, rect));
+    }
+
     /// The names of the requests made so far, in order.
     std::vector<std::string> requests() const
     {
         std::scoped_lock lock(mutex_);
         return requests_;
+    }
+    /// The view hooks' requests so far, in order.
+    std::vector<ViewHookRequest> hookRequests() const
+    {
+        std::scoped_lock lock(mutex_);
+        return hookRequests_;
+    }
+    void clearHookRequests()
+    {
+        std::scoped_lock lock(mutex_);
+        hookRequests_.clear();
     }
     /// The statuses shown so far, in order.
     std::vector<velmora::DeviceStatusDomainModel> shownStatuses() const
@@ -87,4 +141,5 @@ private:
     CGPoint pointer_;
     std::vector<std::string> requests_;
     std::vector<velmora::DeviceStatusDomainModel> statuses_;
+    std::vector<ViewHookRequest> hookRequests_;
 };

@@ -64,6 +64,12 @@ private:
     std::atomic<bool> isRunning_ {false};
 };
 
+/// Puts the agent's hooks into every view's didMoveToWindow, setFrame: and setBounds:, so that
+/// the overlay's frames follow the views they mark. start() does it too; a later call, from any
+/// thread, does nothing. The hooks stay for the life of the process, and until the launcher's
+/// instance exists they only run the views' own methods.
+void swizzle();
+
 /// The state of a video player, as the agent reports it under "videoState".
 enum class VelmoraVideoState : std::int64_t {
     finished = 0,

@@ -1,6 +1,6 @@
 #include "core/ViewsDispatcher.h"
 
-#include "core/presenter/OverlayPresenterProtocol.h"
+#include "core/presenter/ViewHookPresenter.h"
 
 #include <Foundation/NoDestructor.h>
 
@@ -19,6 +19,11 @@ static SharedDispatcher& sharedDispatcher()
 {
     static NoDestructor<SharedDispatcher> shared;
     return *shared;
+}
+
+ViewsDispatcher::ViewsDispatcher(std::shared_ptr<ViewHookPresenter> presenter)
+    : overlayPresenter(std::move(presenter))
+{
 }
 
 std::shared_ptr<ViewsDispatcher> ViewsDispatcher::shared()

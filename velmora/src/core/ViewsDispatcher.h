@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-class OverlayPresenterProtocol;
+class ViewHookPresenter;
 
 // The one global through which the view hooks reach the overlay presenter.
 class ViewsDispatcher final : public NSObject {
@@ -16,7 +16,11 @@ public:
     // Replaces (and releases) the dispatcher held before. Any thread.
     static void setShared(std::shared_ptr<ViewsDispatcher> dispatcher);
 
-    std::shared_ptr<OverlayPresenterProtocol> overlayPresenter;
+    // presenter may be none: the hooks then tell nobody.
+    explicit ViewsDispatcher(std::shared_ptr<ViewHookPresenter> presenter = nullptr);
+
+    // Fixed when made, so the hooks may read it on any thread.
+    const std::shared_ptr<ViewHookPresenter> overlayPresenter;
 };
 
 } // namespace velmora

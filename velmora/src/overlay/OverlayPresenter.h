@@ -3,6 +3,7 @@
 #include "core/KeyWindow.h"
 #include "core/logging/Loggable.h"
 #include "core/presenter/OverlayPresenterProtocol.h"
+#include "core/presenter/ViewHookPresenter.h"
 #include "overlay/OverlayNibs.h"
 
 #include <functional>
@@ -23,7 +24,7 @@ class StylesProtocol;
 // waits (inline on main). Requests that draw put the overlay on top of the key window first;
 // without a key window the overlay stays detached and the drawing still happens off screen.
 // Any thread.
-class OverlayPresenter final : public OverlayPresenterProtocol, public Loggable {
+class OverlayPresenter final : public OverlayPresenterProtocol, public ViewHookPresenter, public Loggable {
 public:
     using KeyWindowSource = std::function<std::shared_ptr<UIWindow>()>;
 
@@ -52,10 +53,10 @@ public:
     void showSuggestions(const std::vector<ReflectedViewInfo>& suggestions) override;
 
     // For the view hooks: the view with this element identifier left its window.
-    void removeOverlays(const std::string& viewId);
+    void removeOverlays(const std::string& viewId) override;
     // For the view hooks: the view's frame (isBounds false, rect in window coordinates) or
     // bounds (isBounds true) changed.
-    void reflectViewChange(bool isBounds, const std::string& viewId, const CGRect& rect);
+    void reflectViewChange(bool isBounds, const std::string& viewId, const CGRect& rect) override;
 
     // Main thread only.
     const std::shared_ptr<OverlayViewController>& controller() const { return controller_; }

@@ -20,6 +20,11 @@ std::string velmoraIdentifier(UIView& view)
     return std::any_cast<std::string>(stored);
 }
 
+bool hasVelmoraIdentifier(const UIView& view)
+{
+    return view.associatedObject(&identifierKey).has_value();
+}
+
 void setVelmoraIdentifier(UIView& view, std::string identifier)
 {
     view.setAssociatedObject(&identifierKey, std::move(identifier));

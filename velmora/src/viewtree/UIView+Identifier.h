@@ -11,6 +11,9 @@ namespace velmora {
 // long as the view lives, also when two threads make the first read at once. Any thread.
 std::string velmoraIdentifier(UIView& view);
 
+// Whether the view was given one yet; gives it none. Any thread.
+bool hasVelmoraIdentifier(const UIView& view);
+
 // Replaces the stored identifier. Any thread.
 void setVelmoraIdentifier(UIView& view, std::string identifier);
 

@@ -32,11 +32,11 @@ static double lineStart(NSTextAlignment alignment, const CGRect& bounds, double 
 
 void UILabelLayer::drawInContext(CGContext& context) const
 {
-    const auto lines = labelLines(text_.text, text_.numberOfLines);
+    const CGRect area = bounds();
+    const auto lines = wrappedLabelLines(text_.text, text_.numberOfLines, text_.pointSize, area.size.width);
     if (lines.empty() || !std::isfinite(text_.pointSize) || text_.pointSize <= 0)
         return;
     cairo_t* cairo = context.backing().cairo.get();
-    const CGRect area = bounds();
     cairo_save(cairo);
     cairo_new_path(cairo);
     cairo_rectangle(cairo, area.origin.x, area.origin.y, area.size.width, area.size.height);

@@ -14,6 +14,9 @@ void UILabelLayer::setLabelText(UILabelText text)
     text_ = std::move(text);
 }
 
+// How much wider than the bounds a line may be and still be narrowed to fit them.
+constexpr double maximumSqueeze = 1.5;
+
 // Where a line of width starts within bounds.
 static double lineStart(NSTextAlignment alignment, const CGRect& bounds, double width)
 {
@@ -56,9 +59,19 @@ void UILabelLayer::drawInContext(CGContext& context) const
         const std::string line(lines[i]); // Cairo takes NUL-terminated text
         cairo_text_extents_t extents;
         cairo_text_extents(cairo, line.c_str(), &extents);
-        cairo_move_to(cairo, lineStart(text_.alignment, area, extents.x_advance),
+        // The label is sized by a measure, not by the face: a line a little wider than the
+        // bounds is narrowed to fit them; a much wider one is clipped.
+        const double squeeze = extents.x_advance > area.size.width && extents.x_advance <= maximumSqueeze * area.size.width
+            ? area.size.width / extents.x_advance
+            : 1;
+        const double width = extents.x_advance * squeeze;
+        cairo_save(cairo);
+        cairo_translate(cairo, lineStart(text_.alignment, area, width),
             top + lineHeight * static_cast<double>(i) + baselineOffset);
+        cairo_scale(cairo, squeeze, 1);
+        cairo_move_to(cairo, 0, 0);
         cairo_show_text(cairo, line.c_str());
+        cairo_restore(cairo);
     }
     cairo_restore(cairo);
 }

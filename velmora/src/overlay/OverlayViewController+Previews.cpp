@@ -62,7 +62,7 @@ void OverlayViewController::preparePreview(PreviewMessageView& message)
     message.setAlpha(0);
     message.setTranslatesAutoresizingMaskIntoConstraints(false);
     if (vwBadge_ && vwBadge_->superview())
-        message.widthAnchor().constraintLessThanOrEqualToConstant(vwBadge_->frame().size.width)->setActive(true);
+        message.limitWidth(vwBadge_->frame().size.width);
 }
 
 void OverlayViewController::removeOldestPreview()
@@ -171,6 +171,7 @@ void OverlayViewController::hideTestResult()
 
 void OverlayViewController::pinToRoot(UIView& view)
 {
+    view.setTranslatesAutoresizingMaskIntoConstraints(false);
     NSLayoutConstraint::activateConstraints({
         view.leadingAnchor().constraintEqualToAnchor(rootView_->leadingAnchor()),
         view.trailingAnchor().constraintEqualToAnchor(rootView_->trailingAnchor()),

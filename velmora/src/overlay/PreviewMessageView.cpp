@@ -63,6 +63,14 @@ void PreviewMessageView::layoutSubviews()
                               ->CGPath());
 }
 
+void PreviewMessageView::limitWidth(double width)
+{
+    widthAnchor().constraintLessThanOrEqualToConstant(width)->setActive(true);
+    // The stack sizes the description by its measure, which wraps only at a preferred width.
+    if (lblDescr)
+        lblDescr->setPreferredMaxLayoutWidth(width - Layout::contentLeading - (style ? 30 : 15));
+}
+
 void PreviewMessageView::setAccessibilityIdentifiers()
 {
     assert(lblTitle && lblDescr && imgIcon && "the nib connects every outlet");

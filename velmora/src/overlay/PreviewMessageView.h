@@ -46,6 +46,8 @@ public:
     // Shows the non-empty texts and the picture, when there is one; the rest stays hidden.
     virtual void configure(const std::string& title, const std::string& description, std::shared_ptr<UIImage> icon);
     virtual void setAccessibilityIdentifiers();
+    // Keeps the card at most width wide (a constraint), its description wrapping to fit.
+    void limitWidth(double width);
 
     // Hides the title, the description and the picture until configured.
     void awakeFromNib() override;

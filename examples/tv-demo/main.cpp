@@ -137,7 +137,8 @@ int runApp(const tvdemo::TVDemoSceneOptions& options, const std::optional<std::s
     // The screen as the agent's overlay left it.
     if (screenAtExitPath) {
         if (const auto error = UIViewWritePNGFile(*scene.window, *screenAtExitPath))
-            std::fprintf(stderr, "tv-demo: cannot write %s: %s\n", screenAtExitPath->c_str(), error.message().c_str());
+            std::fprintf(
+                stderr, "tv-demo: cannot write %s: %s\n", screenAtExitPath->c_str(), error.message().c_str());
     }
     launcher->stop();
     loop.runUntil([] { return false; }, closeGracePeriodSeconds);

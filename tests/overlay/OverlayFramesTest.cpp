@@ -95,7 +95,8 @@ TEST_F(OverlayFramesTest, SuggestionsAreNumberedAndTheFaultyOnesSkipped)
     for (const auto& frame : controller().suggestionFrames()) {
         const auto label = std::dynamic_pointer_cast<UILabel>(frame->subviews().back());
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->center(), CGPointMake(frame->frame().size.width / 2, frame->frame().size.height / 2));
+        EXPECT_EQ(
+            label->center(), CGPointMake(frame->frame().size.width / 2, frame->frame().size.height / 2));
         EXPECT_EQ(label->frame().size, CGSizeMake(40, 40));
         numbers.push_back(label->text().value_or(""));
     }

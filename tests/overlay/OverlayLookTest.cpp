@@ -49,7 +49,8 @@ TEST_F(OverlayLookTest, APreviewShowsWhatItIsGiven)
             message = std::dynamic_pointer_cast<PreviewMessageView>(objects.front());
         }
         ASSERT_NE(message, nullptr);
-        EXPECT_TRUE(message->lblTitle->isHidden() && message->lblDescr->isHidden() && message->imgIcon->isHidden());
+        EXPECT_TRUE(
+            message->lblTitle->isHidden() && message->lblDescr->isHidden() && message->imgIcon->isHidden());
         message->configure(c.title, c.description, c.withPicture ? picture : nullptr);
         message->updateConstraints();
         EXPECT_EQ(!message->lblTitle->isHidden(), c.titleShown);
@@ -97,7 +98,8 @@ TEST_F(OverlayLookTest, TheBadgeIsStyledAndItsDotBlinks)
     EXPECT_EQ(badge.iconShape()->frame(), badge.imgStatus->layer()->bounds());
 
     presenter->showDeviceStatus({DeviceStatus::hasPlannedTests, "server"});
-    const auto blink = std::dynamic_pointer_cast<CABasicAnimation>(badge.iconShape()->animationForKey("flashing animation"));
+    const auto blink = std::dynamic_pointer_cast<CABasicAnimation>(
+        badge.iconShape()->animationForKey("flashing animation"));
     ASSERT_NE(blink, nullptr);
     EXPECT_EQ(blink->keyPath(), "opacity");
     EXPECT_EQ(blink->duration(), 0.7);

@@ -99,7 +99,8 @@ TEST_F(OverlayPicturesTest, TheBadgeInEachStatus)
         auto& badge = *controller().badge();
         const CGPoint dot = inWindow(*badge.imgStatus, {9.5, 9.5});
         if (c.status == DeviceStatus::hasPlannedTests)
-            EXPECT_FALSE(near(pixelOf(*image, dot.x, dot.y), badgeColor(c.status)->CGColor(), 20)) << "the icon";
+            EXPECT_FALSE(near(pixelOf(*image, dot.x, dot.y), badgeColor(c.status)->CGColor(), 20))
+                << "the icon";
         else
             EXPECT_TRUE(near(pixelOf(*image, dot.x, dot.y), badgeColor(c.status)->CGColor()));
         const CGPoint panel = inWindow(*badge.vwLogoAndStatus, {5, 35});
@@ -145,12 +146,14 @@ TEST_F(OverlayPicturesTest, MessagesUnderTheBadge)
 {
     presenter->showDeviceStatus({DeviceStatus::connected, std::nullopt});
     runOnce();
-    presenter->showPreview({PreviewDataResultType::success, "Checked the title",
-                               "The title is the one the test expects it to be on this screen, after a while", ""},
+    presenter->showPreview(
+        {PreviewDataResultType::success, "Checked the title",
+            "The title is the one the test expects it to be on this screen, after a while", ""},
         ReflectedViewInfo {});
     auto image = picture("overlay-message-full");
     ASSERT_NE(image, nullptr);
-    const auto& message = static_cast<PreviewMessageView&>(*controller().previewStack()->arrangedSubviews().front());
+    const auto& message
+        = static_cast<PreviewMessageView&>(*controller().previewStack()->arrangedSubviews().front());
     const CGRect card = message.convertRect(message.bounds(), scene.window);
     EXPECT_EQ(CGRectGetMaxX(card), 1920);
     const auto pixel = pixelOf(*image, CGRectGetMaxX(card) - 4, CGRectGetMidY(card));
@@ -171,8 +174,8 @@ TEST_F(OverlayPicturesTest, MessagesUnderTheBadge)
 
 TEST_F(OverlayPicturesTest, AnEvaluationIconWithItsFrame)
 {
-    presenter->showPreview(
-        {PreviewDataResultType::success, "Checked", "", ""}, {CGRectMake(700, 400, 400, 225), "poster", {}, std::nullopt});
+    presenter->showPreview({PreviewDataResultType::success, "Checked", "", ""},
+        {CGRectMake(700, 400, 400, 225), "poster", {}, std::nullopt});
     const auto image = picture("overlay-evaluation");
     ASSERT_NE(image, nullptr);
     EXPECT_NE(pixelOf(*image, 900, 512), pixelOf(*sceneOnly, 900, 512)) << "the icon in the middle";
@@ -189,7 +192,8 @@ TEST_F(OverlayPicturesTest, TheNotice)
     const CGRect frame = panel.convertRect(panel.bounds(), scene.window);
     const auto inside = pixelOf(*image, CGRectGetMinX(frame) + 40, CGRectGetMaxY(frame) - 10);
     EXPECT_TRUE(near(inside, CGColor {49 / 255.0, 54 / 255.0, 72 / 255.0, 1}, 12)) << "the panel";
-    EXPECT_TRUE(dark(pixelOf(*image, CGRectGetMinX(frame) + 1, CGRectGetMinY(frame) + 1))) << "a rounded corner";
+    EXPECT_TRUE(dark(pixelOf(*image, CGRectGetMinX(frame) + 1, CGRectGetMinY(frame) + 1)))
+        << "a rounded corner";
 }
 
 TEST_F(OverlayPicturesTest, EachTestResult)

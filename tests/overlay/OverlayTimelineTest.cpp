@@ -211,9 +211,11 @@ TEST_F(OverlayTimelineTest, AnEvaluationShowsItsIconUnderAFrameForOneAndAHalfSec
     const auto frame = controller().selectionView();
     ASSERT_NE(frame, nullptr);
     const CGSize size = icon->size();
-    EXPECT_EQ(iconView->frame(), CGRectMake(200 - size.width / 2, 125 - size.height / 2, size.width, size.height));
+    EXPECT_EQ(
+        iconView->frame(), CGRectMake(200 - size.width / 2, 125 - size.height / 2, size.width, size.height));
     const auto& subviews = root()->subviews();
-    EXPECT_LT(std::find(subviews.begin(), subviews.end(), iconView), std::find(subviews.begin(), subviews.end(), frame))
+    EXPECT_LT(std::find(subviews.begin(), subviews.end(), iconView),
+        std::find(subviews.begin(), subviews.end(), frame))
         << "the frame lies above the icon";
     play(
         {
@@ -248,7 +250,8 @@ TEST_F(OverlayTimelineTest, ASelectionDuringAnAutoHidingOne)
     TemporaryDirectory folder;
     const auto imageless = NSBundle::bundleWithPath(folder.path());
     registerOverlayNibs(imageless);
-    presenter = std::make_unique<OverlayPresenter>(std::make_shared<TvOsStyles>(), imageless, [this] { return window; });
+    presenter = std::make_unique<OverlayPresenter>(
+        std::make_shared<TvOsStyles>(), imageless, [this] { return window; });
     const ReflectedViewInfo first {CGRectMake(100, 100, 200, 50), "first", {}, std::nullopt};
     const ReflectedViewInfo second {CGRectMake(400, 100, 200, 50), "second", {}, std::nullopt};
     std::shared_ptr<SelectionView> autoHiding;

@@ -53,7 +53,8 @@ TEST(UIImageViewTest, TheCentreContentModeDrawsTheImageAtItsOwnSize)
         const auto picture = renderLayer(*view->layer());
         ASSERT_NE(picture, nullptr);
         const auto red = [&](double x, double y) {
-            const auto pixel = picture->CGImage()->pixelAt(static_cast<std::size_t>(x), static_cast<std::size_t>(y));
+            const auto pixel
+                = picture->CGImage()->pixelAt(static_cast<std::size_t>(x), static_cast<std::size_t>(y));
             return pixel && pixel->red > 200 && pixel->blue < 50;
         };
         EXPECT_TRUE(red(20, 20)) << "the middle";

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 // 0 until a thread adopts the role: then the process's initial thread is main.
-static std::atomic<pid_t> adoptedMainThread{0};
+static std::atomic<pid_t> adoptedMainThread {0};
 
 bool NSThread::isMainThread()
 {

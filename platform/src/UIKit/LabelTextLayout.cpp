@@ -56,7 +56,7 @@ std::vector<std::string_view> wrappedLabelLines(
             // The last space that leaves a fitting line, else the first one.
             std::size_t cut = std::string_view::npos;
             for (std::size_t space = rest.find(' '); space != std::string_view::npos;
-                space = rest.find(' ', space + 1)) {
+                 space = rest.find(' ', space + 1)) {
                 if (cut != std::string_view::npos && characterCount(rest.substr(0, space)) > fitting)
                     break;
                 cut = space;

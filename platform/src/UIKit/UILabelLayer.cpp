@@ -61,7 +61,8 @@ void UILabelLayer::drawInContext(CGContext& context) const
         cairo_text_extents(cairo, line.c_str(), &extents);
         // The label is sized by a measure, not by the face: a line a little wider than the
         // bounds is narrowed to fit them; a much wider one is clipped.
-        const double squeeze = extents.x_advance > area.size.width && extents.x_advance <= maximumSqueeze * area.size.width
+        const double squeeze
+            = extents.x_advance > area.size.width && extents.x_advance <= maximumSqueeze * area.size.width
             ? area.size.width / extents.x_advance
             : 1;
         const double width = extents.x_advance * squeeze;

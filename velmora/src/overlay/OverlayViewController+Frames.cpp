@@ -87,7 +87,8 @@ void OverlayViewController::showSuggestions(const std::vector<ReflectedViewInfo>
     for (const auto& info : infos) {
         const auto frame = factory_.makeSelectionView(info, /*suggested=*/true);
         if (!frame) {
-            assertAndLog("Can't reflect a view with velmora_identifier: " + info.identifier.value_or("no_value") + ")");
+            assertAndLog("Can't reflect a view with velmora_identifier: "
+                + info.identifier.value_or("no_value") + ")");
             continue;
         }
         if (!info.orderId) {
@@ -126,7 +127,9 @@ void OverlayViewController::registerFrame(const std::shared_ptr<SelectionView>& 
 void OverlayViewController::unregisterFrame(const SelectionView& frame)
 {
     groupedOverlays_.erase(frame.reflectingViewId());
-    const auto isFrame = [&](const std::shared_ptr<SelectionView>& entry) { return entry.get() == &frame; };
+    const auto isFrame = [&](const std::shared_ptr<SelectionView>& entry) {
+        return entry.get() == &frame;
+    };
     std::erase_if(selections_, isFrame);
     std::erase_if(suggestions_, isFrame);
 }
@@ -244,7 +247,8 @@ std::shared_ptr<NSTimer> OverlayViewController::scheduleTimer(
     auto& recorded = schedule_[key];
     if (recorded)
         recorded->invalidate();
-    recorded = NSTimer::timer(interval, /*repeats=*/false, [action = std::move(action)](NSTimer&) { action(); });
+    recorded
+        = NSTimer::timer(interval, /*repeats=*/false, [action = std::move(action)](NSTimer&) { action(); });
     return recorded;
 }
 

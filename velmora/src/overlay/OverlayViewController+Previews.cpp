@@ -143,10 +143,11 @@ void OverlayViewController::showElementNotFound()
     rootView_->addSubview(vwElementNotFound_);
     pinToRoot(*vwElementNotFound_);
     const auto self = weakSelf();
-    auto timer = scheduleTimer(vwElementNotFound_->hash(), noticeLifetime, [self, notice = vwElementNotFound_] {
-        if (const auto controller = self.lock())
-            controller->fadeOutAndRemove(notice);
-    });
+    auto timer
+        = scheduleTimer(vwElementNotFound_->hash(), noticeLifetime, [self, notice = vwElementNotFound_] {
+              if (const auto controller = self.lock())
+                  controller->fadeOutAndRemove(notice);
+          });
     fadeIn(vwElementNotFound_, timer);
 }
 

@@ -25,7 +25,8 @@ void PreviewMessageView::awakeFromNib()
 void PreviewMessageView::configure(
     const std::string& title, const std::string& description, std::shared_ptr<UIImage> icon)
 {
-    assert(lblTitle && lblDescr && imgIcon && verticalStack && horisontalStack && "the nib connects every outlet");
+    assert(lblTitle && lblDescr && imgIcon && verticalStack && horisontalStack
+        && "the nib connects every outlet");
     if (!title.empty()) {
         lblTitle->setText(title);
         lblTitle->setHidden(false);

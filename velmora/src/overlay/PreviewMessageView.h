@@ -44,7 +44,8 @@ public:
     std::shared_ptr<StylesProtocol> style;
 
     // Shows the non-empty texts and the picture, when there is one; the rest stays hidden.
-    virtual void configure(const std::string& title, const std::string& description, std::shared_ptr<UIImage> icon);
+    virtual void configure(
+        const std::string& title, const std::string& description, std::shared_ptr<UIImage> icon);
     virtual void setAccessibilityIdentifiers();
     // Keeps the card at most width wide (a constraint), its description wrapping to fit.
     void limitWidth(double width);

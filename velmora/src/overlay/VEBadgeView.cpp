@@ -55,7 +55,8 @@ void VEBadgeView::startBlinking()
 
 void VEBadgeView::setAccessibilityIdentifiers()
 {
-    assert(vwLogoAndStatus && imgLogo && vwStatus && vwServer && lblServer && "the nib connects every outlet");
+    assert(
+        vwLogoAndStatus && imgLogo && vwStatus && vwServer && lblServer && "the nib connects every outlet");
     setAccessibilityIdentifier(std::string(OverlayIdentifier::badge));
     vwLogoAndStatus->setAccessibilityIdentifier(std::string(OverlayIdentifier::badgeLogoStatusHolder));
     imgLogo->setAccessibilityIdentifier(std::string(OverlayIdentifier::badgeLogo));

@@ -1,6 +1,7 @@
 // The sample TV app. It shows its scene, starts the agent (the environment decides whether it
 // runs and where it connects) and runs until SIGINT or SIGTERM, then stops the agent and exits
-// 0. With --snapshot FILE it writes its screen as a PNG file instead and exits. --tab NAME
+// 0; with --screen-at-exit FILE it writes its screen, overlay included, as a PNG file just
+// before it stops the agent. With --snapshot FILE it writes its screen instead and exits. --tab NAME
 // starts on that tab, --present-details with the details screen over Home, and --posters N
 // with N cells in Home's poster grid.
 
@@ -38,11 +39,12 @@ sigset_t terminationSignals()
 }
 
 constexpr const char* usage = "usage: tv-demo [--tab home|search|player|settings] [--present-details] "
-                              "[--posters N] [--snapshot FILE]\n";
+                              "[--posters N] [--snapshot FILE | --screen-at-exit FILE]\n";
 
 struct Arguments {
     tvdemo::TVDemoSceneOptions scene;
     std::optional<std::string> snapshotPath;
+    std::optional<std::string> screenAtExitPath;
 };
 
 std::optional<std::size_t> posterCountFrom(std::string_view text)
@@ -62,7 +64,8 @@ std::optional<Arguments> parseArguments(int argc, char** argv)
     bool tabGiven = false;
     for (int index = 1; index < argc; ++index) {
         const std::string_view option = argv[index];
-        const bool takesValue = option == "--tab" || option == "--posters" || option == "--snapshot";
+        const bool takesValue = option == "--tab" || option == "--posters" || option == "--snapshot"
+            || option == "--screen-at-exit";
         if (takesValue && index + 1 == argc) {
             std::fprintf(stderr, "tv-demo: %s needs a value\n", argv[index]);
             return std::nullopt;
@@ -87,6 +90,8 @@ std::optional<Arguments> parseArguments(int argc, char** argv)
             arguments.scene.posterCount = *count;
         } else if (option == "--snapshot") {
             arguments.snapshotPath = argv[++index];
+        } else if (option == "--screen-at-exit") {
+            arguments.screenAtExitPath = argv[++index];
         } else {
             std::fprintf(stderr, "tv-demo: unknown argument %s\n", argv[index]);
             return std::nullopt;
@@ -111,7 +116,7 @@ int writeSnapshot(const tvdemo::TVDemoSceneOptions& options, const char* path)
     return 0;
 }
 
-int runApp(const tvdemo::TVDemoSceneOptions& options)
+int runApp(const tvdemo::TVDemoSceneOptions& options, const std::optional<std::string>& screenAtExitPath)
 {
     // Blocked before any thread exists, so that only the waiting thread below receives them.
     const sigset_t signals = terminationSignals();
@@ -129,6 +134,12 @@ int runApp(const tvdemo::TVDemoSceneOptions& options)
     });
     loop.run();
 
+    // The screen as the agent's overlay left it.
+    if (screenAtExitPath) {
+        if (const auto error = UIViewWritePNGFile(*scene.window, *screenAtExitPath))
+            std::fprintf(
+                stderr, "tv-demo: cannot write %s: %s\n", screenAtExitPath->c_str(), error.message().c_str());
+    }
     launcher->stop();
     loop.runUntil([] { return false; }, closeGracePeriodSeconds);
     tvdemo::disconnectTVDemoScene(scene);
@@ -146,5 +157,5 @@ int main(int argc, char** argv)
     }
     if (arguments->snapshotPath)
         return writeSnapshot(arguments->scene, arguments->snapshotPath->c_str());
-    return runApp(arguments->scene);
+    return runApp(arguments->scene, arguments->screenAtExitPath);
 }

@@ -97,10 +97,9 @@ TEST_F(OverlayNibsTest, TheBadgeAndTheCardsTakeTheSizeOfTheirContent)
 
     const auto& stack = controller().previewStack();
     auto titled = controller().factory().makePreviewMessageView();
-    titled->lblTitle->setText("Checked");
+    titled->configure("Checked", "", nullptr);
     auto described = controller().factory().makePreviewMessageView();
-    described->lblTitle->setText("Checked");
-    described->lblDescr->setText("The element has the text it should");
+    described->configure("Checked", "The element has the text it should", nullptr);
     stack->insertArrangedSubview(titled, 0);
     stack->insertArrangedSubview(described, 0);
     runOnce();

@@ -1,6 +1,7 @@
 #include "support/ImageSamples.h"
 
 #include <QuartzCore/CALayer.h>
+#include <QuartzCore/CGImage.h>
 #include <UIKit/UIColor.h>
 #include <UIKit/UIFont.h>
 #include <UIKit/UIImage.h>
@@ -121,4 +122,40 @@ TEST(UILabelTest, BytesThatAreNotUTF8DoNotStopTheDrawing)
     const auto [inside, outside] = litPixels(label, CGRectMake(0, 0, 60, 60));
     EXPECT_GT(inside, 0u);
     EXPECT_EQ(outside, 100u) << "the layer drawn after the text still shows";
+}
+
+TEST(UILabelTest, ALabelOfSeveralLinesWrapsAtSpacesToItsWidth)
+{
+    // 20 points a character at 40 points: "aaa bbb ccc" is 220 wide on one line.
+    const auto label = std::make_shared<UILabel>(CGRectMake(0, 0, 160, 200));
+    label->setFont(UIFont::systemFontOfSize(40));
+    label->setText("aaa bbb ccc");
+    EXPECT_EQ(label->intrinsicContentSize(), CGSizeMake(220, 48)) << "measured unwrapped by default";
+    label->setNumberOfLines(2);
+    label->setPreferredMaxLayoutWidth(160);
+    EXPECT_EQ(label->intrinsicContentSize(), CGSizeMake(140, 96)) << "\"aaa bbb\" and \"ccc\"";
+    label->setPreferredMaxLayoutWidth(70);
+    EXPECT_EQ(label->intrinsicContentSize(), CGSizeMake(60, 96)) << "two lines at most";
+    label->setNumberOfLines(0);
+    EXPECT_EQ(label->intrinsicContentSize(), CGSizeMake(60, 144));
+    label->setText("aaaaaaaaaa b");
+    EXPECT_EQ(label->intrinsicContentSize(), CGSizeMake(200, 96)) << "a long word keeps a line of its own";
+    label->setNumberOfLines(1);
+    EXPECT_EQ(label->intrinsicContentSize(), CGSizeMake(240, 48)) << "one line never wraps";
+
+    // Drawn: the wrapped second line lies in the bottom third, which one line leaves empty.
+    label->setTextColor(UIColor::whiteColor());
+    label->setText("aaa bbb ccc");
+    label->setFrame(CGRectMake(0, 0, 160, 96));
+    const auto litInBottomThird = [&] {
+        const auto image = renderLayer(*label->layer());
+        std::size_t lit = 0;
+        for (std::size_t y = 66; y < 96; ++y)
+            for (std::size_t x = 0; x < 160; ++x)
+                lit += image->CGImage()->pixelAt(x, y).value_or(CGImage::Pixel {}).alpha > 0 ? 1 : 0;
+        return lit;
+    };
+    EXPECT_EQ(litInBottomThird(), 0u);
+    label->setNumberOfLines(2);
+    EXPECT_GT(litInBottomThird(), 20u);
 }

@@ -86,6 +86,5 @@ private:
     std::uint64_t nextScheduleOrder_ = 0;
     std::vector<std::weak_ptr<EndOfPassObserver>> observers_;
 
-    template <typename>
-    friend class NoDestructor;
+    template <typename> friend class NoDestructor;
 };

@@ -8,11 +8,13 @@
 class UIImage;
 class UILayoutGuide;
 
-/// A view that shows an image: its layer's contents are the image's bitmap, scaled to fill
-/// the bounds whatever the content mode. Main thread only.
+/// A view that shows an image: scaled to fill the bounds, or, when the content mode is
+/// centre, at its own size centred on the bounds (and clipped to them). The content mode is
+/// read when the image is set and at each layout pass. Main thread only.
 class UIImageView : public UIView {
 public:
-    using UIView::UIView;
+    UIImageView();
+    explicit UIImageView(const CGRect& frame);
     /// A view showing image, its frame at the origin with the image's size (zero for none).
     explicit UIImageView(std::shared_ptr<UIImage> image);
 
@@ -32,6 +34,8 @@ public:
 
     /// The image's size; nothing without an image.
     CGSize intrinsicContentSize() const override;
+    /// Shows the image as the content mode says.
+    void layoutSubviews() override;
 
 protected:
     /// Adds "image" (object or none).
@@ -39,6 +43,8 @@ protected:
     bool declaresSelector(std::string_view selector) const override;
 
 private:
+    void showImageInLayer();
+
     std::shared_ptr<UIImage> image_;
     std::vector<std::shared_ptr<UIImage>> animationImages_;
     bool adjustsImageWhenAncestorFocused_ = false;

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 // 0 until a thread adopts the role: then the process's initial thread is main.
-static std::atomic<pid_t> adoptedMainThread{0};
+static std::atomic<pid_t> adoptedMainThread {0};
 
 // Bumped in a forked child, whose thread identifiers are new while its thread-local copies are
 // the parent's.

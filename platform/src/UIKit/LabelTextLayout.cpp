@@ -36,9 +36,47 @@ static std::size_t characterCount(std::string_view line)
         [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
 }
 
-CGSize labelTextSize(std::string_view text, int numberOfLines, double pointSize)
+std::vector<std::string_view> wrappedLabelLines(
+    std::string_view text, int numberOfLines, double pointSize, double width)
 {
-    const auto lines = labelLines(text, numberOfLines);
+    const double characterWidth = pointSize * characterWidthPerPoint;
+    if (numberOfLines == 1 || !std::isfinite(width) || width <= 0 || !std::isfinite(characterWidth)
+        || characterWidth <= 0)
+        return labelLines(text, numberOfLines);
+    const std::size_t fitting = std::max<std::size_t>(1, static_cast<std::size_t>(width / characterWidth));
+    const std::size_t limit = numberOfLines > 0 ? static_cast<std::size_t>(numberOfLines) : text.size() + 1;
+    std::vector<std::string_view> lines;
+    for (const auto paragraph : labelLines(text, 0)) {
+        std::string_view rest = paragraph;
+        while (lines.size() < limit) {
+            if (characterCount(rest) <= fitting) {
+                lines.push_back(rest);
+                break;
+            }
+            // The last space that leaves a fitting line, else the first one.
+            std::size_t cut = std::string_view::npos;
+            for (std::size_t space = rest.find(' '); space != std::string_view::npos;
+                 space = rest.find(' ', space + 1)) {
+                if (cut != std::string_view::npos && characterCount(rest.substr(0, space)) > fitting)
+                    break;
+                cut = space;
+            }
+            if (cut == std::string_view::npos) {
+                lines.push_back(rest);
+                break;
+            }
+            lines.push_back(rest.substr(0, cut));
+            rest = rest.substr(cut + 1);
+        }
+        if (lines.size() >= limit)
+            break;
+    }
+    return lines;
+}
+
+CGSize labelTextSize(std::string_view text, int numberOfLines, double pointSize, double wrapWidth)
+{
+    const auto lines = wrappedLabelLines(text, numberOfLines, pointSize, wrapWidth);
     if (lines.empty())
         return CGSizeZero;
     std::size_t widest = 0;

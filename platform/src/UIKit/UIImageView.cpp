@@ -1,5 +1,7 @@
 #include "UIKit/UIImageView.h"
 
+#include "UIImageViewLayer.h"
+
 #include "Foundation/NSThread.h"
 #include "ObjC/ObjCPropertyTable.h"
 #include "QuartzCore/CALayer.h"
@@ -7,19 +9,41 @@
 #include "UIKit/UIImage.h"
 #include "UIKit/UILayoutGuide.h"
 
-UIImageView::UIImageView(std::shared_ptr<UIImage> image)
-    : UIView(CGRect {CGPointZero, image ? image->size() : CGSizeZero})
-    , image_(std::move(image))
+UIImageView::UIImageView()
+    : UIImageView(CGRectZero)
 {
-    layer()->setContents(image_ ? image_->CGImage() : nullptr);
+}
+
+UIImageView::UIImageView(const CGRect& frame)
+    : UIView(frame, std::make_shared<UIImageViewLayer>())
+{
+}
+
+UIImageView::UIImageView(std::shared_ptr<UIImage> image)
+    : UIImageView(CGRect {CGPointZero, image ? image->size() : CGSizeZero})
+{
+    image_ = std::move(image);
+    showImageInLayer();
 }
 
 void UIImageView::setImage(std::shared_ptr<UIImage> image)
 {
     assertMainThread();
     image_ = std::move(image);
-    layer()->setContents(image_ ? image_->CGImage() : nullptr);
+    showImageInLayer();
     invalidateIntrinsicContentSize();
+}
+
+void UIImageView::layoutSubviews()
+{
+    UIView::layoutSubviews();
+    showImageInLayer();
+}
+
+void UIImageView::showImageInLayer()
+{
+    std::static_pointer_cast<UIImageViewLayer>(layer())->showImage(image_ ? image_->CGImage() : nullptr,
+        image_ ? image_->size() : CGSizeZero, contentMode() == UIViewContentMode::center);
 }
 
 void UIImageView::setAnimationImages(std::vector<std::shared_ptr<UIImage>> images)

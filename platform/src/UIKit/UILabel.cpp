@@ -101,6 +101,15 @@ void UILabel::setNumberOfLines(int lines)
     textLayoutChanged();
 }
 
+void UILabel::setPreferredMaxLayoutWidth(double width)
+{
+    assertMainThread();
+    if (width == preferredMaxLayoutWidth_)
+        return;
+    preferredMaxLayoutWidth_ = width;
+    invalidateIntrinsicContentSize();
+}
+
 void UILabel::setEnabled(bool enabled)
 {
     assertMainThread();
@@ -109,7 +118,7 @@ void UILabel::setEnabled(bool enabled)
 
 CGSize UILabel::intrinsicContentSize() const
 {
-    return labelTextSize(text_.value_or(""), numberOfLines_, font_->pointSize());
+    return labelTextSize(text_.value_or(""), numberOfLines_, font_->pointSize(), preferredMaxLayoutWidth_);
 }
 
 static const ObjCPropertyTable<UILabel>& labelProperties()

@@ -14,6 +14,9 @@ void UILabelLayer::setLabelText(UILabelText text)
     text_ = std::move(text);
 }
 
+// How much wider than the bounds a line may be and still be narrowed to fit them.
+constexpr double maximumSqueeze = 1.5;
+
 // Where a line of width starts within bounds.
 static double lineStart(NSTextAlignment alignment, const CGRect& bounds, double width)
 {
@@ -32,11 +35,11 @@ static double lineStart(NSTextAlignment alignment, const CGRect& bounds, double 
 
 void UILabelLayer::drawInContext(CGContext& context) const
 {
-    const auto lines = labelLines(text_.text, text_.numberOfLines);
+    const CGRect area = bounds();
+    const auto lines = wrappedLabelLines(text_.text, text_.numberOfLines, text_.pointSize, area.size.width);
     if (lines.empty() || !std::isfinite(text_.pointSize) || text_.pointSize <= 0)
         return;
     cairo_t* cairo = context.backing().cairo.get();
-    const CGRect area = bounds();
     cairo_save(cairo);
     cairo_new_path(cairo);
     cairo_rectangle(cairo, area.origin.x, area.origin.y, area.size.width, area.size.height);
@@ -56,9 +59,20 @@ void UILabelLayer::drawInContext(CGContext& context) const
         const std::string line(lines[i]); // Cairo takes NUL-terminated text
         cairo_text_extents_t extents;
         cairo_text_extents(cairo, line.c_str(), &extents);
-        cairo_move_to(cairo, lineStart(text_.alignment, area, extents.x_advance),
+        // The label is sized by a measure, not by the face: a line a little wider than the
+        // bounds is narrowed to fit them; a much wider one is clipped.
+        const double squeeze
+            = extents.x_advance > area.size.width && extents.x_advance <= maximumSqueeze * area.size.width
+            ? area.size.width / extents.x_advance
+            : 1;
+        const double width = extents.x_advance * squeeze;
+        cairo_save(cairo);
+        cairo_translate(cairo, lineStart(text_.alignment, area, width),
             top + lineHeight * static_cast<double>(i) + baselineOffset);
+        cairo_scale(cairo, squeeze, 1);
+        cairo_move_to(cairo, 0, 0);
         cairo_show_text(cairo, line.c_str());
+        cairo_restore(cairo);
     }
     cairo_restore(cairo);
 }

@@ -21,6 +21,9 @@ public:
 
     // The panel's corner radius per point of its width.
     double coefCornerR = 0;
+
+    // Rounds the panel's corners in proportion to its width.
+    void layoutSubviews() override;
 };
 
 } // namespace velmora

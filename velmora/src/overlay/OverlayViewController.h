@@ -6,7 +6,10 @@
 
 #include <UIKit/UIViewController.h>
 
+#include <Foundation/NSTimeInterval.h>
+
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +29,7 @@ namespace velmora {
 
 class ElementNotFoundView;
 class OverlayView;
+class PreviewMessageView;
 class SelectionView;
 class StylesProtocol;
 class VEBadgeView;
@@ -99,11 +103,57 @@ public:
     void removeOverlays(const std::string& viewId);
     void reflectViewChange(bool isBounds, const std::string& viewId, const CGRect& rect);
 
+    // The removal timer recorded for element; none when it has none (any more).
+    std::shared_ptr<NSTimer> timerFor(const NSObject& element) const;
+    // How many removal timers are recorded.
+    std::size_t recordedTimerCount() const { return schedule_.size(); }
+    const std::shared_ptr<SelectionView>& selectionView() const { return vwSelection_; }
+    const std::set<std::shared_ptr<SelectionView>>& selectionFrames() const { return selections_; }
+    const std::set<std::shared_ptr<SelectionView>>& suggestionFrames() const { return suggestions_; }
+
 protected:
     // Adds "movePointerTo:".
     bool declaresSelector(std::string_view selector) const override;
 
 private:
+    using Action = std::function<void()>;
+
+    std::weak_ptr<OverlayViewController> weakSelf();
+
+    void preparePreview(PreviewMessageView& message);
+    void removeOldestPreview();
+    void hideOverlay(const std::shared_ptr<UIView>& view, bool animated);
+    void hideTestResult();
+    // Ties view's edges to the root view's.
+    void pinToRoot(UIView& view);
+    // Fades view in, then starts timer.
+    void fadeIn(const std::shared_ptr<UIView>& view, const std::shared_ptr<NSTimer>& timer,
+        const Action& animations = {});
+
+    void registerFrame(const std::shared_ptr<SelectionView>& frame);
+    // Drops frame's group and takes it out of both sets.
+    void unregisterFrame(const SelectionView& frame);
+    void removeDependentOverlays(const std::string& viewId);
+    void reframeOverlays(const std::string& viewId, const CGRect& rect);
+    void reframeDependentOverlays(const std::string& viewId);
+    // The frames of both sets, as a snapshot.
+    std::vector<std::shared_ptr<SelectionView>> allFrames() const;
+    bool hasDependentFrames(const std::string& viewId) const;
+    // The window frame of the view with that identifier; none when the window has no such view.
+    std::optional<CGRect> windowFrameOfView(const std::string& viewId) const;
+    void assertAndLog(const std::string& message);
+
+    // A timer that runs action once when started or fired; it replaces element's old one.
+    std::shared_ptr<NSTimer> scheduleTimer(std::size_t key, NSTimeInterval interval, Action action);
+    // Fires the element's timer, or removes it at once when it has none.
+    void dismissOverlay(const std::shared_ptr<UIView>& element);
+    // Fires the element's recorded timer; false when it has none.
+    bool fireTimer(const NSObject& element);
+    void fadeOutAndRemove(const std::shared_ptr<UIView>& view);
+    void removeOverlayView(const std::shared_ptr<UIView>& view);
+    // Drops the timer entry of an element that is never shown again.
+    void forgetTimer(const UIView& element);
+
     void loadNibs();
     void setUpViews();
     void setUpPointer();

@@ -3,9 +3,11 @@
 #include <UIKit/UIView.h>
 
 #include <memory>
+#include <string>
 
 class CAShapeLayer;
 class NSLayoutConstraint;
+class UIImage;
 class UIImageView;
 class UILabel;
 class UIStackView;
@@ -41,7 +43,17 @@ public:
     // The overlay's style; none for a card the element factory did not style.
     std::shared_ptr<StylesProtocol> style;
 
+    // Shows the non-empty texts and the picture, when there is one; the rest stays hidden.
+    virtual void configure(
+        const std::string& title, const std::string& description, std::shared_ptr<UIImage> icon);
     virtual void setAccessibilityIdentifiers();
+    // Keeps the card at most width wide (a constraint), its description wrapping to fit.
+    void limitWidth(double width);
+
+    // Hides the title, the description and the picture until configured.
+    void awakeFromNib() override;
+    void updateConstraints() override;
+    void layoutSubviews() override;
 
     CGSize intrinsicContentSize() const override;
 };

@@ -1,5 +1,7 @@
 #include "overlay/VEBadgeView.h"
 
+#include "core/presenter/OverlayAccessibilityIdentifiers.h"
+
 #include <QuartzCore/CABasicAnimation.h>
 #include <QuartzCore/CAMediaTimingFunctionName.h>
 #include <QuartzCore/CAShapeLayer.h>
@@ -49,6 +51,20 @@ void VEBadgeView::startBlinking()
     animation->setRepeatCount(std::numeric_limits<float>::infinity());
     animation->setTimingFunctionName(std::string(kCAMediaTimingFunctionEaseIn));
     iconShape_->addAnimation(std::move(animation), blinkingKey);
+}
+
+void VEBadgeView::setAccessibilityIdentifiers()
+{
+    assert(
+        vwLogoAndStatus && imgLogo && vwStatus && vwServer && lblServer && "the nib connects every outlet");
+    setAccessibilityIdentifier(std::string(OverlayIdentifier::badge));
+    vwLogoAndStatus->setAccessibilityIdentifier(std::string(OverlayIdentifier::badgeLogoStatusHolder));
+    imgLogo->setAccessibilityIdentifier(std::string(OverlayIdentifier::badgeLogo));
+    vwStatus->setAccessibilityIdentifier(std::string(OverlayIdentifier::badgeStatus));
+    if (const auto holder = vwServer->superview())
+        holder->setAccessibilityIdentifier(std::string(OverlayIdentifier::serverHolder));
+    vwServer->setAccessibilityIdentifier(std::string(OverlayIdentifier::server));
+    lblServer->setAccessibilityIdentifier(std::string(OverlayIdentifier::serverLabel));
 }
 
 CGSize VEBadgeView::intrinsicContentSize() const

@@ -58,6 +58,8 @@ public:
         const std::optional<std::string>& serverName);
     // Makes the dot fade out and in, 0.7 s each way, for good.
     virtual void startBlinking();
+    // Names the badge and its parts for the agent's own lookups.
+    virtual void setAccessibilityIdentifiers();
 
     // The panel's width follows the status text (and the server's name when shown).
     CGSize intrinsicContentSize() const override;

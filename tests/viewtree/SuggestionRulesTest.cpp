@@ -1,4 +1,4 @@
-#include "viewtree/SuggestableElements.h"
+#include "viewtree/UIView+SuggestableElements.h"
 #include "viewtree/SuggestedElementsManager.h"
 
 #include "support/RunLoopTest.h"

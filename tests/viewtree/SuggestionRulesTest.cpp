@@ -1,5 +1,9 @@
 #include "viewtree/UIView+SuggestableElements.h"
 #include "viewtree/SuggestedElementsManager.h"
+#include "viewtree/UIView+Identifier.h"
+#include "viewtree/ViewConverter.h"
+#include "viewtree/XMLAdapter.h"
+#include "viewtree/XMLBuildOption.h"
 
 #include "support/RunLoopTest.h"
 
@@ -258,4 +262,22 @@ TEST_F(SuggestionRulesTest, RulesAnswerFromAWorkerThroughTheMainThread)
     EXPECT_TRUE(first);
     EXPECT_FALSE(subviews);
     EXPECT_EQ(manager.suggestedCells, (std::set<std::string> {"row"}));
+}
+
+TEST_F(SuggestionRulesTest, ASuggestionBuildMarksTheFirstCellOfAReuseIdentifierAndNothingInsideIt)
+{
+    const auto manager = std::make_shared<SuggestedElementsManager>();
+    std::vector<std::shared_ptr<PosterCell>> posters;
+    for (int i = 0; i < 3; ++i)
+        posters.push_back(addTo<PosterCell>(window_, std::string("poster")));
+    addLabel(posters[0], "TITLE");
+
+    ViewConverter converter;
+    const auto tree = converter.buildXML(*window_, XMLBuildOption::suggestions(), manager);
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(manager->proposableElements, (std::set<std::string> {velmoraIdentifier(*posters[0])}));
+    const auto hits = tree->evaluate("//*[@isSuggested = \"true\"]");
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].selectedId, velmoraIdentifier(*posters[0]));
+    EXPECT_EQ(tree->evaluate("//UILabel[@isSuggested]").size(), 0u);
 }

@@ -3,6 +3,7 @@
 #include "core/RunOnMainThread.h"
 #include "viewtree/LowercaseLetters.h"
 #include "viewtree/SuggestedElementsManager.h"
+#include "viewtree/UIView+FocusedAncestor.h"
 #include "viewtree/UIView+VideoView.h"
 
 #include <UIKit/UIActivityIndicatorView.h>
@@ -73,15 +74,6 @@ bool textFieldRule(UITextField& field)
     if (field.isHidden())
         return false;
     return !field.superview() || !isInSearchBar(field);
-}
-
-bool hasFocusedAncestor(const UIView& view)
-{
-    for (auto ancestor = view.superview(); ancestor; ancestor = ancestor->superview()) {
-        if (ancestor->isFocused())
-            return true;
-    }
-    return false;
 }
 
 bool imageViewRule(UIImageView& imageView)

@@ -29,11 +29,12 @@ static std::shared_ptr<DiskStream> diskStream()
 static std::shared_ptr<const ControllerInformation> controllerInformation(
     UIView& view, const std::shared_ptr<SuggestedElementsManager>& suggestedManager)
 {
-    std::shared_ptr<UIWindow> window;
-    if (dynamic_cast<UIWindow*>(&view))
-        window = std::static_pointer_cast<UIWindow>(view.shared_from_this());
-    else
-        window = keyWindow();
+    std::shared_ptr<UIWindow> key;
+    auto* window = dynamic_cast<UIWindow*>(&view);
+    if (!window) {
+        key = keyWindow();
+        window = key.get();
+    }
     if (!window)
         return nullptr;
     const auto root = runOnMainThread([&] { return window->rootViewController(); });

@@ -59,6 +59,31 @@ static std::optional<std::string> takeLastError()
 // Errors of an evaluation are kept on its context instead of being printed.
 static void ignoreXPathError(void*, xmlError*) { }
 
+static void ignoreGenericError(void*, const char*, ...) { }
+
+namespace {
+
+// Some evaluation errors (an unknown function) are also printed through the generic handler,
+// which is this thread's: silenced for the evaluation, then put back.
+class SilentGenericErrors final {
+public:
+    SilentGenericErrors()
+        : previous_(xmlGenericError)
+        , previousContext_(xmlGenericErrorContext)
+    {
+        xmlSetGenericErrorFunc(nullptr, ignoreGenericError);
+    }
+    ~SilentGenericErrors() { xmlSetGenericErrorFunc(previousContext_, previous_); }
+    SilentGenericErrors(const SilentGenericErrors&) = delete;
+    SilentGenericErrors& operator=(const SilentGenericErrors&) = delete;
+
+private:
+    xmlGenericErrorFunc previous_;
+    void* previousContext_;
+};
+
+} // namespace
+
 static XMLHitList evaluateExpression(xmlDoc& document, const std::string& xPath)
 {
     xmlNode* root = xmlDocGetRootElement(&document);
@@ -80,7 +105,11 @@ static XMLHitList evaluateExpression(xmlDoc& document, const std::string& xPath)
         if (ns->prefix)
             xmlXPathRegisterNs(context.get(), ns->prefix, ns->href);
 
-    XMLHitList::Result result { xmlXPathEvalExpression(BAD_CAST xPath.c_str(), context.get()) };
+    XMLHitList::Result result;
+    {
+        const SilentGenericErrors silence;
+        result.reset(xmlXPathEvalExpression(BAD_CAST xPath.c_str(), context.get()));
+    }
     if (!result) {
         if (context->lastError.code != XML_ERR_OK)
             throw XMLAdapterFailure(errorDescription(context->lastError));

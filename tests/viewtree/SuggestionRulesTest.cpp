@@ -1,6 +1,6 @@
-#include "viewtree/UIView+SuggestableElements.h"
 #include "viewtree/SuggestedElementsManager.h"
 #include "viewtree/UIView+Identifier.h"
+#include "viewtree/UIView+SuggestableElements.h"
 #include "viewtree/ViewConverter.h"
 #include "viewtree/XMLAdapter.h"
 #include "viewtree/XMLBuildOption.h"
@@ -27,9 +27,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <set>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>

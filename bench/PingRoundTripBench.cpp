@@ -1,7 +1,9 @@
 // Ping round trips through the agent beside a plain Beast client, against the same kind of
 // server: the server writes ["ping", N] and waits for the pong. The agent parses the frame on
 // the main run loop and answers from there; the plain client answers straight from its reading
-// thread. The figure is agent round trips per second over plain ones.
+// thread. The two take turns, batch by batch, in one run, so that both see the same machine;
+// the figures are the median and the least of the per-pair ratios of agent round trips per
+// second over plain ones.
 
 #include "support/ScopedEnvironmentVariable.h"
 #include "support/ScopedReachabilityFactory.h"
@@ -19,11 +21,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace net = boost::asio;
 namespace websocket = boost::beast::websocket;
@@ -70,14 +74,20 @@ public:
         stream_->next_layer().close(ignored); // Closing twice is harmless either way.
     }
 
-    // Runs a batch on a worker; done turns true when every pong has come back.
+    // Runs a batch on a worker; done turns true when every pong has come back. A closed
+    // connection ends the batch early, with done left false.
     std::jthread runBatch(std::atomic<bool>& done)
     {
         return std::jthread([this, &done] {
+            boost::beast::error_code error;
             for (int i = 0; i < roundTripsPerIteration; ++i) {
                 stream_->text(true);
-                stream_->write(net::buffer("[\"ping\", " + std::to_string(i) + "]"));
-                readText(*stream_);
+                stream_->write(net::buffer("[\"ping\", " + std::to_string(i) + "]"), error);
+                boost::beast::flat_buffer reply;
+                if (!error)
+                    stream_->read(reply, error);
+                if (error)
+                    return;
             }
             done = true;
         });
@@ -122,47 +132,27 @@ private:
     std::jthread thread_;
 };
 
-double plainRoundTripsPerSecond = 0;
-
 std::uint16_t portOf(const std::string& url)
 {
     const auto colon = url.rfind(':');
     return static_cast<std::uint16_t>(std::stoi(url.substr(colon + 1)));
 }
 
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 } // namespace
 
-static void BM_PingRoundTripPlainBeastClient(benchmark::State& state)
-{
-    PingServer server;
-    PlainClient client(portOf(server.url()));
-    server.accept(/*skipFrames=*/0);
-    double seconds = 0;
-    for (auto _ : state) {
-        std::atomic<bool> done {false};
-        const auto start = std::chrono::steady_clock::now();
-        {
-            auto batch = server.runBatch(done);
-        }
-        const double elapsed
-            = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(elapsed);
-        seconds += elapsed;
-    }
-    state.SetItemsProcessed(state.iterations() * roundTripsPerIteration);
-    plainRoundTripsPerSecond = roundTripsPerIteration * static_cast<double>(state.iterations()) / seconds;
-    server.close(); // so that the client's thread ends before it is joined
-}
-BENCHMARK(BM_PingRoundTripPlainBeastClient)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-static void BM_PingRoundTripThroughTheAgent(benchmark::State& state)
+static void BM_PingRoundTripAgentBesidePlainBeastClient(benchmark::State& state)
 {
     // The agent of this process: started once, against this benchmark's server.
     static TemporaryDirectory caches;
     static ScopedEnvironmentVariable cacheHome("XDG_CACHE_HOME", caches.path());
-    static PingServer server;
+    static PingServer agentServer;
     static ScopedEnvironmentVariable gate("velmora", "true");
-    static ScopedEnvironmentVariable domain("domain", server.url());
+    static ScopedEnvironmentVariable domain("domain", agentServer.url());
     static std::shared_ptr<ScriptableReachabilityMonitor> monitor;
     static ScopedReachabilityFactory factory([] {
         monitor = std::make_shared<ScriptableReachabilityMonitor>();
@@ -174,7 +164,7 @@ static void BM_PingRoundTripThroughTheAgent(benchmark::State& state)
         monitor->postReachable();
         std::atomic<bool> accepted {false};
         std::jthread acceptor([&] {
-            server.accept(/*skipFrames=*/1); // the registration
+            agentServer.accept(/*skipFrames=*/1); // the registration
             accepted = true;
         });
         return loop.runUntil([&] { return accepted.load(); }, 30.0);
@@ -183,24 +173,43 @@ static void BM_PingRoundTripThroughTheAgent(benchmark::State& state)
         state.SkipWithError("the agent did not connect");
         return;
     }
+    PingServer plainServer;
+    PlainClient client(portOf(plainServer.url()));
+    plainServer.accept(/*skipFrames=*/0);
+
     auto& loop = NSRunLoop::mainRunLoop();
-    double seconds = 0;
+    std::vector<double> ratios;
     for (auto _ : state) {
-        std::atomic<bool> done {false};
-        const auto start = std::chrono::steady_clock::now();
-        auto batch = server.runBatch(done);
-        loop.runUntil([&] { return done.load(); }, 60.0);
-        batch.join();
-        const double elapsed
-            = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(elapsed);
-        seconds += elapsed;
+        std::atomic<bool> agentDone {false};
+        const auto agentStart = std::chrono::steady_clock::now();
+        auto agentBatch = agentServer.runBatch(agentDone);
+        if (!loop.runUntil([&] { return agentDone.load(); }, 60.0)) {
+            agentServer.close(); // ends the batch, which waits for a pong
+            state.SkipWithError("the agent did not answer every ping within a minute");
+            break;
+        }
+        agentBatch.join();
+        const double agentElapsed = secondsSince(agentStart);
+
+        std::atomic<bool> plainDone {false};
+        const auto plainStart = std::chrono::steady_clock::now();
+        plainServer.runBatch(plainDone).join();
+        const double plainElapsed = secondsSince(plainStart);
+
+        state.SetIterationTime(agentElapsed);
+        // Round trips per second of the agent over those of the plain client.
+        ratios.push_back(plainElapsed / agentElapsed);
+    }
+    plainServer.close(); // so that the client's thread ends before it is joined
+    std::sort(ratios.begin(), ratios.end());
+    if (!ratios.empty()) {
+        state.counters["agentToPlainMedian"] = ratios[ratios.size() / 2];
+        state.counters["agentToPlainMin"] = ratios.front();
     }
     state.SetItemsProcessed(state.iterations() * roundTripsPerIteration);
-    const double agentRoundTripsPerSecond
-        = roundTripsPerIteration * static_cast<double>(state.iterations()) / seconds;
-    // Runs after the plain client's benchmark, which leaves its rate behind.
-    if (plainRoundTripsPerSecond > 0)
-        state.counters["agentToPlain"] = agentRoundTripsPerSecond / plainRoundTripsPerSecond;
 }
-BENCHMARK(BM_PingRoundTripThroughTheAgent)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each iteration is one pair: a batch through the agent (the time reported), then a plain one.
+BENCHMARK(BM_PingRoundTripAgentBesidePlainBeastClient)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40);

@@ -10,6 +10,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <sstream>
+#include <thread>
+#include <vector>
 
 using namespace velmora;
 namespace fs = std::filesystem;
@@ -62,6 +66,62 @@ TEST_F(DiskStreamTest, LogFileStartsWithTheFirstEntryAndGrowsByEntries)
     disk->write("\nfirst");
     disk->write("\nsecond");
     EXPECT_EQ(contentOf(cachesFolder() / "Logs/Logs.txt"), "\nfirst\nsecond");
+}
+
+TEST_F(DiskStreamTest, EntriesOfManyThreadsAllLandWholeAndOnce)
+{
+    setUpLogging();
+    auto disk = Logger::shared()->diskStreamLogger();
+    constexpr int threads = 8;
+    constexpr int entriesPerThread = 500;
+    // Entries of different lengths, up to a few pages, so that a torn write would show.
+    const auto entry = [](int thread, int index) {
+        return "\n" + std::to_string(thread) + ":" + std::to_string(index) + ":"
+            + std::string(static_cast<std::size_t>((index * 37) % 9000), static_cast<char>('a' + thread));
+    };
+    {
+        std::vector<std::jthread> writers;
+        for (int thread = 0; thread < threads; ++thread) {
+            writers.emplace_back([&, thread] {
+                for (int index = 0; index < entriesPerThread; ++index)
+                    disk->write(entry(thread, index));
+            });
+        }
+    }
+    const std::string log = contentOf(cachesFolder() / "Logs/Logs.txt");
+    std::set<std::string> expected;
+    for (int thread = 0; thread < threads; ++thread) {
+        for (int index = 0; index < entriesPerThread; ++index)
+            expected.insert(entry(thread, index).substr(1));
+    }
+    ASSERT_EQ(log.front(), '\n');
+    std::multiset<std::string> found;
+    std::istringstream lines(log.substr(1));
+    for (std::string line; std::getline(lines, line);)
+        found.insert(line);
+    EXPECT_EQ(found.size(), expected.size());
+    EXPECT_TRUE(std::equal(found.begin(), found.end(), expected.begin(), expected.end()));
+}
+
+TEST_F(DiskStreamTest, LogFileIsMadeAgainWhenItOrItsFolderWentAway)
+{
+    setUpLogging();
+    DiskStream disk(LogTag::interactor, LogLevel::debug);
+    const fs::path logs = cachesFolder() / "Logs";
+    disk.write("\nfirst");
+    fs::remove(logs / "Logs.txt");
+    disk.write("\nsecond");
+    EXPECT_EQ(contentOf(logs / "Logs.txt"), "\nsecond");
+
+    fs::remove_all(logs);
+    {
+        LogCapture capture;
+        disk.write("\nlost");
+        EXPECT_EQ(capture.messages(), std::vector<std::string> {"Can't write message to a file on disk"});
+    }
+    fs::create_directory(logs);
+    disk.write("\nthird");
+    EXPECT_EQ(contentOf(logs / "Logs.txt"), "\nthird");
 }
 
 TEST_F(DiskStreamTest, EveryWrittenLogLineIsAppendedWithItsDate)

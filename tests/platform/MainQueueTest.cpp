@@ -3,10 +3,17 @@
 #include <Dispatch/Dispatch.h>
 #include <Foundation/NSRunLoop.h>
 #include <Foundation/NSThread.h>
+#include <Foundation/NSTimer.h>
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 class MainQueueTest : public RunLoopTest { };
 
@@ -88,4 +95,60 @@ TEST(MainQueueRunTest, RunReturnsWhenStoppedFromAnotherThread)
     });
     NSRunLoop::mainRunLoop().run();
     EXPECT_TRUE(ran);
+}
+
+TEST_F(MainQueueTest, SyncBlockThatThrowsRethrowsInTheCallerAndTheLoopGoesOn)
+{
+    std::atomic<int> caught {0};
+    std::atomic<bool> returned {false};
+    std::jthread worker([&] {
+        try {
+            dispatch_sync(dispatch_get_main_queue(), [] { throw std::runtime_error("from main"); });
+        } catch (const std::runtime_error& error) {
+            caught += std::string(error.what()) == "from main";
+        }
+        try {
+            dispatch_sync(dispatch_get_main_queue(), [] { throw 7; });
+        } catch (int value) {
+            caught += value == 7;
+        }
+        returned = true;
+    });
+    EXPECT_TRUE(runUntil([&] { return returned.load(); }));
+    EXPECT_EQ(caught, 2);
+    bool ran = false;
+    dispatch_async(dispatch_get_main_queue(), [&] { ran = true; });
+    runOnce();
+    EXPECT_TRUE(ran);
+}
+
+// The scheduler's state of a thread of this process: 'R' running, 'S' asleep, ...
+static char threadState(pid_t thread)
+{
+    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');
+    return close == std::string::npos || close + 2 >= text.size() ? '?' : text[close + 2];
+}
+
+TEST_F(MainQueueTest, RunSleepsWhileItsOnlyTimerIsFarAway)
+{
+    // Far enough ahead that a wait for it in one go overflows the clock's nanoseconds.
+    auto timer = NSTimer::scheduledTimer(1e13, /*repeats=*/false, [](NSTimer&) { });
+    int passes = 0;
+    auto observer = NSRunLoop::mainRunLoop().addEndOfPassObserver([&] { ++passes; });
+    const pid_t mainThread = gettid();
+    bool sawItAsleep = false;
+    std::jthread worker([&] {
+        // A loop that spins never sleeps; looking a bounded number of times keeps the test
+        // from hanging then.
+        for (int look = 0; look < 200'000 && !sawItAsleep; ++look)
+            sawItAsleep = threadState(mainThread) == 'S';
+        NSRunLoop::mainRunLoop().stop();
+    });
+    NSRunLoop::mainRunLoop().run();
+    worker.join();
+    EXPECT_TRUE(sawItAsleep);
+    EXPECT_LE(passes, 2);
+    timer->invalidate();
 }

@@ -99,6 +99,25 @@ TEST(NSObjectTest, ClassNamesAreUnqualifiedDynamicNames)
     EXPECT_EQ(std::make_shared<PrivateLookingLayer>()->className(), "_UIStackedImageContainerLayer");
 }
 
+TEST(NSObjectTest, ClassNamesReadFromManyThreadsAtOnceAgree)
+{
+    // Names are worked out once per class, by whichever thread asks first.
+    struct Late final : NSObject { };
+    struct Later final : NSObject { };
+    const std::shared_ptr<NSObject> objects[] = {std::make_shared<Late>(), std::make_shared<Later>()};
+    std::atomic<int> wrong {0};
+    {
+        std::vector<std::jthread> readers;
+        for (int thread = 0; thread < 4; ++thread) {
+            readers.emplace_back([&] {
+                for (int i = 0; i < 100; ++i)
+                    wrong += objects[0]->className() != "Late" || objects[1]->className() != "Later";
+            });
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(NSObjectTest, KindTestsCountSubclassesButExactTestsDoNot)
 {
     std::shared_ptr<NSObject> square = std::make_shared<Square>();

@@ -3,6 +3,8 @@
 #include <Foundation/NSRunLoop.h>
 #include <Foundation/NSTimer.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 class NSTimerTest : public RunLoopTest { };
@@ -110,4 +112,30 @@ TEST_F(NSTimerTest, ScheduledTimerKeepsRunningWhenTheCallerLetsGo)
     NSTimer::scheduledTimer(1.0, /*repeats=*/false, [&](NSTimer&) { ++fired; });
     advance(1);
     EXPECT_EQ(fired, 1);
+}
+
+TEST_F(NSTimerTest, IntervalsOutOfRangeBecomeFiniteOnes)
+{
+    struct Case {
+        const char* name;
+        NSTimeInterval interval;
+        bool firesOnTheNextPass;
+    };
+    const Case cases[] = {
+        {"negative", -5.0, true},
+        {"not a number", std::numeric_limits<double>::quiet_NaN(), true},
+        {"huge", 1e13, false},
+        {"infinite", std::numeric_limits<double>::infinity(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int fired = 0;
+        auto timer = NSTimer::scheduledTimer(c.interval, /*repeats=*/true, [&](NSTimer&) { ++fired; });
+        EXPECT_TRUE(std::isfinite(timer->timeInterval()));
+        EXPECT_GE(timer->timeInterval(), 0.0);
+        runOnce();
+        advance(0.001);
+        EXPECT_EQ(fired > 0, c.firesOnTheNextPass);
+        timer->invalidate();
+    }
 }

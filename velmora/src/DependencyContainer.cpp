@@ -10,6 +10,7 @@
 #include "core/network/NetworkManager.h"
 #include "overlay/TvOsStyles.h"
 #include "viewtree/SuggestedElementsManager.h"
+#include "viewtree/UIView+UndefinedKey.h"
 #include "viewtree/ViewConverter.h"
 
 #include <Dispatch/Dispatch.h>
@@ -26,6 +27,8 @@ std::shared_ptr<DependencyContainer> DependencyContainer::create(AgentCollaborat
     assertMainThread();
     auto container = std::make_shared<DependencyContainer>(PrivateToken(), std::move(collaborators));
     setUpLogging();
+    // An unknown key read of any view in the app gives no value from now on, not only the agent's.
+    installUndefinedKeyOverride();
     // Making the presenter makes the configurator too: the overlay takes its style from it.
     container->overlayPresenter_ = container->collaborators_.makeOverlayPresenter(container);
     assert(container->overlayPresenter_ && "every request is forwarded to the presenter");

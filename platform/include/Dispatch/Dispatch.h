@@ -20,7 +20,8 @@ DispatchQueue& dispatch_get_main_queue();
 /// main-queue work; also when called on the main thread. Any thread.
 void dispatch_async(DispatchQueue& queue, std::function<void()> block);
 
-/// Runs block on the main thread and returns once it has run. Calling it on the main thread
+/// Runs block on the main thread and returns once it has run. What the block throws is
+/// rethrown here, to the caller, and leaves the run loop going. Calling it on the main thread
 /// is a programming error (it would wait for itself): asserted in debug builds, run inline
 /// otherwise.
 void dispatch_sync(DispatchQueue& queue, const std::function<void()>& block);

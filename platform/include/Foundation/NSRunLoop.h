@@ -2,6 +2,7 @@
 
 #include "Foundation/NSTimeInterval.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -63,7 +64,8 @@ private:
     void runQueuedBlocks();
     void runEndOfPassObservers();
     std::shared_ptr<NSTimer> earliestTimer() const;
-    // Waits until a block is queued, stop() is called or the real-time span has passed.
+    // Waits until a block is queued, stop() is called or the real-time span (at most a
+    // minute) has passed.
     void waitForWork(NSTimeInterval maximumSeconds);
 
     // Guards clock_.
@@ -75,6 +77,9 @@ private:
     std::condition_variable wakeUp_;
     std::deque<std::function<void()>> blocks_;
     bool stopRequested_ = false;
+    // Set under blocksMutex_ with each change above; read without it by a loop that looks for
+    // work before it sleeps.
+    std::atomic<bool> workPosted_ {false};
 
     // Main thread only.
     std::vector<std::shared_ptr<NSTimer>> timers_;

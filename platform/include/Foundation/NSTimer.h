@@ -13,7 +13,8 @@ class NSRunLoop;
 /// A timer of the main run loop. Its block runs on the main thread. A scheduled timer is
 /// held by the run loop until it is invalidated (a one-shot timer invalidates itself when
 /// it fires); invalidation releases the block. invalidate() may be called on any thread;
-/// everything else is main thread only.
+/// everything else is main thread only. An interval that is not a number or negative counts
+/// as zero; one longer than about 31 years (infinity too) as 31 years.
 class NSTimer final : public NSObject {
 public:
     using Block = std::function<void(NSTimer&)>;

@@ -4,15 +4,21 @@
 #include "Foundation/NSTimer.h"
 #include "Foundation/NoDestructor.h"
 #include "Foundation/RunLoopClock.h"
+#include "Foundation/SpinWait.h"
 
 #include <algorithm>
 #include <cassert>
 #include <chrono>
-#include <limits>
 
 // How long runUntil() sleeps at most between two looks at its condition: the condition may
 // be made true by another thread without posting anything to the loop.
 constexpr NSTimeInterval conditionPollInterval = 0.002;
+// The longest single sleep of the loop. Timers far in the future (or on a manual clock) wake
+// it this often for nothing; sleeping longer in one go would overflow the clocks' counters.
+constexpr NSTimeInterval longestWait = 60.0;
+// How long the loop looks for new work before it sleeps, after a pass: a block posted by a
+// thread that waits for it (dispatch_sync) or a reply to what the pass sent often follows at once.
+constexpr std::chrono::microseconds spinBeforeSleep {50};
 
 struct NSRunLoop::EndOfPassObserver {
     std::function<void()> callback;
@@ -72,6 +78,7 @@ void NSRunLoop::performBlock(std::function<void()> block)
     {
         std::scoped_lock lock(blocksMutex_);
         blocks_.push_back(std::move(block));
+        workPosted_.store(true, std::memory_order_release);
     }
     wakeUp_.notify_all();
 }
@@ -134,6 +141,7 @@ void NSRunLoop::runQueuedBlocks()
     {
         std::scoped_lock lock(blocksMutex_);
         blocks.swap(blocks_);
+        workPosted_.store(stopRequested_, std::memory_order_relaxed);
     }
     for (const auto& block : blocks)
         invoke(block);
@@ -164,10 +172,16 @@ std::shared_ptr<NSTimer> NSRunLoop::earliestTimer() const
 
 void NSRunLoop::waitForWork(NSTimeInterval maximumSeconds)
 {
-    if (maximumSeconds <= 0)
+    // Also false for not-a-number.
+    if (!(maximumSeconds > 0))
+        return;
+    const NSTimeInterval seconds = std::min(maximumSeconds, longestWait);
+    const auto spin = std::min<std::chrono::nanoseconds>(spinBeforeSleep,
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<NSTimeInterval>(seconds)));
+    if (spinUntil([this] { return workPosted_.load(std::memory_order_acquire); }, spin))
         return;
     std::unique_lock lock(blocksMutex_);
-    wakeUp_.wait_for(lock, std::chrono::duration<NSTimeInterval>(maximumSeconds),
+    wakeUp_.wait_for(lock, std::chrono::duration<NSTimeInterval>(seconds),
         [this] { return !blocks_.empty() || stopRequested_; });
 }
 
@@ -201,20 +215,17 @@ void NSRunLoop::run()
             std::scoped_lock lock(blocksMutex_);
             if (stopRequested_) {
                 stopRequested_ = false;
+                workPosted_.store(!blocks_.empty(), std::memory_order_relaxed);
                 return;
             }
         }
         runOnce();
-        // On a manual clock no timer falls due by waiting: only new blocks wake the loop.
-        NSTimeInterval wait = std::numeric_limits<NSTimeInterval>::max();
+        // On a manual clock no timer falls due by waiting: only new blocks, or the cap on
+        // each wait, wake the loop.
+        NSTimeInterval wait = longestWait;
         if (auto timer = earliestTimer())
             wait = *timer->fireDate_ - now();
-        std::unique_lock lock(blocksMutex_);
-        if (wait == std::numeric_limits<NSTimeInterval>::max())
-            wakeUp_.wait(lock, [this] { return !blocks_.empty() || stopRequested_; });
-        else if (wait > 0)
-            wakeUp_.wait_for(lock, std::chrono::duration<NSTimeInterval>(wait),
-                [this] { return !blocks_.empty() || stopRequested_; });
+        waitForWork(wait);
     }
 }
 
@@ -223,6 +234,7 @@ void NSRunLoop::stop()
     {
         std::scoped_lock lock(blocksMutex_);
         stopRequested_ = true;
+        workPosted_.store(true, std::memory_order_release);
     }
     wakeUp_.notify_all();
 }

@@ -7,9 +7,21 @@
 
 // A repeating timer never fires more often than this, so a zero interval cannot starve the loop.
 constexpr NSTimeInterval minimumRepeatInterval = 0.0001;
+// About 31 years: a timer this far out never fires in the life of a program, and fire dates
+// summed from it stay finite and exact to well under a millisecond.
+constexpr NSTimeInterval maximumInterval = 1e9;
+
+// Not-a-number and negative intervals count as zero; infinite and huge ones as the longest.
+static NSTimeInterval finiteInterval(NSTimeInterval interval, bool repeats)
+{
+    const NSTimeInterval shortest = repeats ? minimumRepeatInterval : 0.0;
+    if (!(interval > shortest))
+        return shortest;
+    return std::min(interval, maximumInterval);
+}
 
 NSTimer::NSTimer(NSTimeInterval interval, bool repeats, Block block)
-    : interval_(repeats ? std::max(interval, minimumRepeatInterval) : std::max(interval, 0.0))
+    : interval_(finiteInterval(interval, repeats))
     , repeats_(repeats)
     , block_(std::move(block))
 {

@@ -1,7 +1,13 @@
 #include "ObjC/TypeName.h"
 
+#include "Foundation/NoDestructor.h"
+
 #include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <typeindex>
+#include <unordered_map>
 
 #include <cxxabi.h>
 
@@ -27,10 +33,34 @@ static std::string withoutScopes(const std::string& name)
     return name.substr(start, end - start);
 }
 
-std::string unqualifiedTypeName(const std::type_info& type)
+static std::string demangledUnqualifiedName(const std::type_info& type)
 {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return withoutScopes(status == 0 && demangled ? demangled.get() : type.name());
+}
+
+namespace {
+// The names worked out so far, one per type: demangling costs far more than a look-up, and
+// a walk over a view tree asks for the same few class names again and again.
+struct TypeNameCache {
+    // Guards names. Entries are never removed, so references to them stay valid.
+    std::shared_mutex mutex;
+    std::unordered_map<std::type_index, std::string> names;
+};
+}
+
+const std::string& unqualifiedTypeName(const std::type_info& type)
+{
+    static NoDestructor<TypeNameCache> cache;
+    const std::type_index key(type);
+    {
+        std::shared_lock lock(cache->mutex);
+        if (const auto found = cache->names.find(key); found != cache->names.end())
+            return found->second;
+    }
+    std::string name = demangledUnqualifiedName(type);
+    std::scoped_lock lock(cache->mutex);
+    return cache->names.try_emplace(key, std::move(name)).first->second;
 }

@@ -1,7 +1,6 @@
 #include "core/logging/DiskStream.h"
 
 #include <Foundation/NSDate.h>
-#include <Foundation/NSFileHandle.h>
 #include <Foundation/NSFileManager.h>
 #include <Foundation/NSJSONSerialization.h>
 #include <Foundation/NSOutputStream.h>
@@ -28,9 +27,28 @@ static std::string dumpFileName(std::string_view extension)
     return "VELM+" + NSDate::date().description() + std::string(extension);
 }
 
+// The last caches folder of the user domain; none when there is none.
+static std::optional<std::string> lookUpCachesFolder()
+{
+    const auto caches
+        = NSSearchPathForDirectoriesInDomains(NSCachesDirectory, NSUserDomainMask, /*expandTilde=*/true);
+    if (caches.empty())
+        return std::nullopt;
+    return caches.back();
+}
+
+static std::string folderPath(const std::string& cachesFolder, DiskFolder folder)
+{
+    return cachesFolder + "/" + std::string(folderName(folder));
+}
+
 DiskStream::DiskStream(LogTag defaultLoggingTag, LogLevel requiredLevel)
     : defaultLoggingTag_(defaultLoggingTag)
     , requiredLevel_(requiredLevel)
+    , cachesFolder_(lookUpCachesFolder())
+    , logFile_(cachesFolder_
+              ? std::make_unique<LogFile>(folderPath(*cachesFolder_, DiskFolder::logs) + "/Logs.txt")
+              : nullptr)
 {
 }
 
@@ -41,22 +59,21 @@ bool DiskStream::isBelowRequiredLevel(LogLevel level) const
 
 std::optional<std::string> DiskStream::folderURL(DiskFolder folder) const
 {
-    const auto caches
-        = NSSearchPathForDirectoriesInDomains(NSCachesDirectory, NSUserDomainMask, /*expandTilde=*/true);
-    if (caches.empty())
+    if (!cachesFolder_)
         return std::nullopt;
-    return caches.back() + "/" + std::string(folderName(folder));
+    return folderPath(*cachesFolder_, folder);
 }
 
 void DiskStream::removeFolder(const std::string& path)
 {
-    if (NSFileManager::defaultManager().removeItemAtPath(path))
+    if (const auto error = NSFileManager::defaultManager().removeItemAtPath(path))
         VELM_LOG(LogLevel::error, "Can't remove item at " + urlText(path));
 }
 
 void DiskStream::createFolder(const std::string& path)
 {
-    if (NSFileManager::defaultManager().createDirectoryAtPath(path, /*withIntermediateDirectories=*/false))
+    if (const auto error
+        = NSFileManager::defaultManager().createDirectoryAtPath(path, /*withIntermediateDirectories=*/false))
         VELM_LOG(LogLevel::error, "Can't create item at " + urlText(path));
 }
 
@@ -78,28 +95,16 @@ void DiskStream::createFolders()
 
 void DiskStream::write(const std::string& msg)
 {
-    const auto folder = folderURL(DiskFolder::logs);
-    if (!folder)
+    if (!logFile_)
         return;
-    const std::string file = *folder + "/Logs.txt";
-    auto& files = NSFileManager::defaultManager();
-    if (!files.fileExistsAtPath(file)) {
-        if (files.writeString(msg, file))
-            VELM_LOG(LogLevel::debug, "Can't write message to a file on disk");
+    // Logged after append() has let go of the file's lock; the console does not hand these
+    // reports back to this writer.
+    const auto failure = logFile_->append(msg);
+    if (!failure)
         return;
-    }
-    std::error_code error;
-    const auto handle = NSFileHandle::fileHandleForWritingAtPath(file, error);
-    if (!handle) {
-        VELM_LOG(LogLevel::debug, "Can't open fileHandle " + error.message());
-        return;
-    }
-    error = handle->seekToEndOfFile();
-    if (!error)
-        error = handle->writeData(msg);
-    if (const auto closeError = handle->closeFile(); !error)
-        error = closeError;
-    if (error)
+    if (failure->step == LogFile::Failure::Step::open)
+        VELM_LOG(LogLevel::debug, "Can't open fileHandle " + failure->error.message());
+    else
         VELM_LOG(LogLevel::debug, "Can't write message to a file on disk");
 }
 
@@ -112,7 +117,7 @@ void DiskStream::writeXML(const std::string& text, LogLevel level)
         return;
     const std::string file = *folder + "/" + dumpFileName(".xml");
     VELM_LOG(LogLevel::debug, "try to save xml in " + urlText(file));
-    if (NSFileManager::defaultManager().writeString(text, file))
+    if (const auto error = NSFileManager::defaultManager().writeString(text, file))
         VELM_LOG(LogLevel::debug, "Can't write XML to file on disk");
     else
         VELM_LOG(LogLevel::debug, "xml saved in " + urlText(file));

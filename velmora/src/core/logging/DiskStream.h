@@ -3,18 +3,21 @@
 #include "core/JSONObject.h"
 #include "core/logging/DiskFolder.h"
 #include "core/logging/FileWriter.h"
+#include "core/logging/LogFile.h"
 #include "core/logging/LogLevel.h"
 #include "core/logging/Loggable.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace velmora {
 
 // The agent's diagnostics on disk: the log file "Logs/Logs.txt" and the dumps of built view
-// trees in "XMLs" and "JSONs", under the app's caches folder. Keeps no state between calls;
-// every operation locates its folder anew and does nothing when it cannot. Failures are logged,
-// never reported to the caller. Any thread.
+// trees in "XMLs" and "JSONs", under the app's caches folder. The caches folder is looked up
+// once, at creation; every operation does nothing when there is none. The log file stays open
+// for appending, so entries of many threads land whole. Failures are logged, never reported to
+// the caller. Any thread.
 class DiskStream final : public FileWriter, public Loggable {
 public:
     DiskStream(LogTag defaultLoggingTag, LogLevel requiredLevel);
@@ -42,6 +45,9 @@ private:
 
     const LogTag defaultLoggingTag_;
     const LogLevel requiredLevel_;
+    const std::optional<std::string> cachesFolder_;
+    // Null when there is no caches folder.
+    const std::unique_ptr<LogFile> logFile_;
 };
 
 } // namespace velmora

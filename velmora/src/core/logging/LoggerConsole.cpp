@@ -5,6 +5,8 @@
 #include <Foundation/NSDate.h>
 #include <Foundation/NSLog.h>
 
+#include <cmath>
+
 namespace velmora {
 
 // Set while this thread hands an entry to the file writer. A failing writer reports its
@@ -38,8 +40,19 @@ std::string LoggerConsole::consoleLine(
 
 std::string LoggerConsole::dateText()
 {
+    const NSDate now = NSDate::date();
+    const double second = std::floor(now.timeIntervalSince1970());
+    {
+        std::scoped_lock lock(dateMutex_);
+        if (second == dateSecond_)
+            return dateText_;
+    }
     std::call_once(dateFormatterOnce_, [this] { dateFormatter_.setDateFormat("yyyy-MM-dd'T'HH:mm:ssZ"); });
-    return dateFormatter_.stringFromDate(NSDate::date());
+    std::string text = dateFormatter_.stringFromDate(now);
+    std::scoped_lock lock(dateMutex_);
+    dateSecond_ = second;
+    dateText_ = text;
+    return text;
 }
 
 void LoggerConsole::write(

@@ -5,6 +5,7 @@
 #include <Foundation/NSDateFormatter.h>
 
 #include <memory>
+#include <limits>
 #include <mutex>
 #include <string>
 
@@ -39,6 +40,12 @@ private:
     // Made on the first file entry and kept.
     std::once_flag dateFormatterOnce_;
     NSDateFormatter dateFormatter_;
+
+    // Guards dateSecond_ and dateText_: the date text of the last second an entry was made
+    // in. The text changes only once a second, and formatting it reads the time zone anew.
+    std::mutex dateMutex_;
+    double dateSecond_ = std::numeric_limits<double>::quiet_NaN();
+    std::string dateText_;
 };
 
 } // namespace velmora

@@ -9,11 +9,16 @@
 
 namespace velmora {
 
+struct XMLSelectionResult;
+
 // The memory of suggestion builds: cells already suggested, views marked suggested, and the
-// current numbered suggestions. FIXME: only the state exists so far; the suggestion rules and
-// builds are not built yet, and nothing fills it.
+// current numbered suggestions. Used by one suggestion request at a time.
 class SuggestedElementsManager final {
 public:
+    // Replaces the current suggestions with the results that have a frame, numbered from 1 in
+    // their order; the empty list when none has.
+    void setSuggestions(const std::vector<XMLSelectionResult>& results);
+
     // Reuse identifiers of the cells already suggested in the current build.
     std::set<std::string> suggestedCells;
     // Element identifiers of the views the current build marked suggested.

@@ -1,6 +1,7 @@
 #include "viewtree/UIView+Frame.h"
 
 #include "core/RunOnMainThread.h"
+#include "viewtree/UIView+FocusedAncestor.h"
 
 #include <UIKit/UIImageView.h>
 #include <UIKit/UILayoutGuide.h>
@@ -8,15 +9,6 @@
 namespace velmora {
 
 namespace {
-
-bool hasFocusedAncestor(const UIView& view)
-{
-    for (auto ancestor = view.superview(); ancestor; ancestor = ancestor->superview()) {
-        if (ancestor->isFocused())
-            return true;
-    }
-    return false;
-}
 
 CGRect frameOnMain(UIView& view)
 {

@@ -1,0 +1,149 @@
+#include "scene/TVDemoIdentifiers.h"
+#include "scene/TVDemoScene.h"
+#include "viewtree/ViewConverter.h"
+#include "viewtree/ViewConverter+BuildXML.h"
+#include "viewtree/XMLAdapter.h"
+#include "viewtree/XMLBuildOption.h"
+
+#include <Foundation/NSRunLoop.h>
+#include <UIKit/UIWindow.h>
+
+#include <benchmark/benchmark.h>
+#include <libxml/parser.h>
+#include <libxml/xpath.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The view-tree XML on the sample scene, each step timed beside libxml2 doing the matching work
+// on the same text in the same iteration, so that the ratio is the figure: the machine's speed
+// and load cancel out. Runs on main, as the builder's reads do.
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+std::size_t viewCount(const UIView& view)
+{
+    std::size_t count = 1;
+    for (const auto& child : view.subviews())
+        count += viewCount(*child);
+    return count;
+}
+
+// Four views a poster, over the screen's fixed views.
+std::size_t posterCountFor(std::size_t views)
+{
+    const auto base = [] {
+        const auto scene = tvdemo::makeTVDemoScene({ .posterCount = 0 });
+        const auto count = viewCount(*scene.window);
+        tvdemo::disconnectTVDemoScene(scene);
+        return count;
+    }();
+    return views > base ? (views - base) / 4 : 0;
+}
+
+double parseSeconds(const std::string& text)
+{
+    const auto start = Clock::now();
+    xmlDoc* document = xmlReadMemory(text.c_str(), static_cast<int>(text.size() + 1), "", nullptr, 97);
+    const auto seconds = secondsSince(start);
+    xmlFreeDoc(document);
+    return seconds;
+}
+
+double parseAndEvaluateSeconds(const std::string& text, const std::string& query)
+{
+    const auto start = Clock::now();
+    xmlDoc* document = xmlReadMemory(text.c_str(), static_cast<int>(text.size() + 1), "", nullptr, 97);
+    xmlXPathContext* context = xmlXPathNewContext(document);
+    context->node = xmlDocGetRootElement(document);
+    xmlXPathObject* result = xmlXPathEvalExpression(BAD_CAST query.c_str(), context);
+    const auto seconds = secondsSince(start);
+    xmlXPathFreeObject(result);
+    xmlXPathFreeContext(context);
+    xmlFreeDoc(document);
+    return seconds;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double minimum(const std::vector<double>& values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
+} // namespace
+
+// Walking the views and writing the basic tree's text (what a structure reply starts with),
+// beside parsing that text.
+static void BM_ViewTreeTextBesideParse(benchmark::State& state)
+{
+    const auto scene = tvdemo::makeTVDemoScene({ .posterCount = posterCountFor(static_cast<std::size_t>(state.range(0))) });
+    NSRunLoop::mainRunLoop().runOnce();
+    const velmora::ViewConverter converter;
+    std::vector<double> ratios, buildTimes, parseTimes;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const auto tree = velmora::buildXML(converter, *scene.window, velmora::XMLBuildOption::basic(), nullptr);
+        const auto text = tree->xml()->xmlString();
+        const auto build = secondsSince(start);
+        const auto parse = parseSeconds(text);
+        state.SetIterationTime(build);
+        buildTimes.push_back(build);
+        parseTimes.push_back(parse);
+        ratios.push_back(build / parse);
+    }
+    state.counters["views"] = static_cast<double>(viewCount(*scene.window));
+    state.counters["ratio_median"] = median(ratios);
+    state.counters["ratio_min"] = minimum(ratios);
+    state.counters["build_ms_median"] = median(buildTimes) * 1e3;
+    state.counters["parse_ms_median"] = median(parseTimes) * 1e3;
+    tvdemo::disconnectTVDemoScene(scene);
+}
+BENCHMARK(BM_ViewTreeTextBesideParse)->Arg(100)->Arg(1'000)->Arg(10'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A selectors query from the views to its element reply, beside parsing the same text and
+// evaluating the same query.
+static void BM_SelectorsQueryBesideParseAndEvaluate(benchmark::State& state)
+{
+    const auto scene = tvdemo::makeTVDemoScene({ .posterCount = posterCountFor(static_cast<std::size_t>(state.range(0))) });
+    NSRunLoop::mainRunLoop().runOnce();
+    const velmora::ViewConverter converter;
+    const std::string query = std::string("//*[@accessibilityIdentifier = '") + tvdemo::identifiers::homePlay + "']";
+    std::vector<double> ratios, queryTimes, libraryTimes;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const auto tree = velmora::buildXML(converter, *scene.window, velmora::XMLBuildOption::selectors(query), nullptr);
+        const auto results = tree->evaluate(query);
+        const auto reply = results.empty() || !results.front().elementJSON ? std::string() : results.front().elementJSON->dump();
+        const auto selection = secondsSince(start);
+        benchmark::DoNotOptimize(reply);
+        const auto library = parseAndEvaluateSeconds(tree->xml()->xmlString(), query);
+        state.SetIterationTime(selection);
+        queryTimes.push_back(selection);
+        libraryTimes.push_back(library);
+        ratios.push_back(selection / library);
+        if (results.size() != 1)
+            state.SkipWithError("the query found no single element");
+    }
+    state.counters["views"] = static_cast<double>(viewCount(*scene.window));
+    state.counters["ratio_median"] = median(ratios);
+    state.counters["ratio_min"] = minimum(ratios);
+    state.counters["query_ms_median"] = median(queryTimes) * 1e3;
+    state.counters["libxml2_ms_median"] = median(libraryTimes) * 1e3;
+    tvdemo::disconnectTVDemoScene(scene);
+}
+BENCHMARK(BM_SelectorsQueryBesideParseAndEvaluate)->Arg(100)->Arg(1'000)->Arg(10'000)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,0 +1,198 @@
+#include "viewtree/ViewConverter.h"
+
+#include "core/RunOnMainThread.h"
+#include "viewtree/NullViewXMLParameterInfo.h"
+#include "viewtree/NullXPathSelector.h"
+#include "viewtree/UIView+Lookup.h"
+#include "viewtree/UIView+XML.h"
+#include "viewtree/ViewConverter+BuildXML.h"
+#include "viewtree/XMLAdapter.h"
+#include "viewtree/XMLBuildOption.h"
+#include "viewtree/XMLTextEncoding.h"
+#include "viewtree/XPathQueries.h"
+#include "viewtree/XPathSelector.h"
+
+#include <UIKit/UIView.h>
+#include <UIKit/UIViewController.h>
+#include <UIKit/UIWindow.h>
+
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+// The stacking offset keeps counting past the ends of the stack, but never wraps and never
+// reaches NotFound, which means "not set".
+std::int64_t movedOffset(std::int64_t offset, std::int64_t by)
+{
+    constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t highest = NotFound - 1;
+    if (by > 0 && offset > highest - by)
+        return highest;
+    if (by < 0 && offset < lowest - by)
+        return lowest;
+    return offset + by;
+}
+
+} // namespace
+
+std::optional<JSONObject> ViewConverter::buildStructure(UIView& view) const
+{
+    return velmora::buildStructure(*this, view);
+}
+
+std::shared_ptr<XMLAdapter> ViewConverter::buildXML(UIView& from, const XMLBuildOption& option,
+    const std::shared_ptr<SuggestedElementsManager>& suggestedManager) const
+{
+    return velmora::buildXML(*this, from, option, suggestedManager);
+}
+
+std::shared_ptr<UIViewController> ViewConverter::rootViewController(const std::shared_ptr<UIWindow>& of) const
+{
+    if (!of)
+        return nullptr;
+    return runOnMainThread([&] { return of->rootViewController(); });
+}
+
+XMLSelectionResult ViewConverter::lastSelection(const std::vector<XMLSelectionResult>& in)
+{
+    return in.empty() ? XMLSelectionResult() : in.back();
+}
+
+void ViewConverter::beginSelection()
+{
+    zAxisOffset = NotFound;
+    anchorSelectionPoint = CGPointZero;
+}
+
+void ViewConverter::endSelection(const XMLSelectionResult& result)
+{
+    if (!result.elementJSON)
+        return;
+    selectedElementId = result.selectedId;
+    zAxisOffset = NotFound;
+    const CGRect& frame = result.elementFrame;
+    anchorSelectionPoint = CGPointMake(frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2);
+}
+
+XMLSelectionResult ViewConverter::selectElementById(
+    const std::string& byId, const std::shared_ptr<UIView>& root, bool includingXPath) const
+{
+    if (!root)
+        return {};
+    const auto parent = includingXPath ? std::make_shared<const NullXPathSelector>() : nullptr;
+    const auto found = findView(root, byId, parent);
+    if (!found.view)
+        return {};
+    const auto wrapper = buildXMLWrapper(*found.view, XMLBuildOption::element(), NullViewXMLParameterInfo());
+    if (!wrapper || !wrapper->xml())
+        return {};
+    const auto& adapter = wrapper->xml();
+    if (includingXPath && found.selector && adapter->xml())
+        adapter->xml()->setAttribute("XPath", xmlAttributeEncoded(found.selector->path()));
+    return XMLSelectionResult(*adapter, 1, XMLAdapterError::noError, ancestorIds(*found.view));
+}
+
+XMLSelectionResult ViewConverter::selectElementById(const std::string& byId, const std::shared_ptr<UIView>& root)
+{
+    beginSelection();
+    auto result = selectElementById(byId, root, true);
+    endSelection(result);
+    return result;
+}
+
+XMLSelectionResult ViewConverter::evaluate(const std::string& xPath, const XMLBuildOption& option,
+    const std::shared_ptr<UIView>& root, std::optional<std::int64_t> index) const
+{
+    if (!root)
+        return {};
+    const auto tree = buildXML(*root, option, nullptr);
+    if (!tree)
+        return {};
+    auto hits = tree->evaluate(xPathWithDescendantPrefix(xPath));
+    if (!index)
+        return hits.empty() ? XMLSelectionResult() : std::move(hits.front());
+    if (*index < 0 || static_cast<std::uint64_t>(*index) >= hits.size())
+        return {};
+    return std::move(hits[static_cast<std::size_t>(*index)]);
+}
+
+XMLSelectionResult ViewConverter::selectElement(
+    const std::string& byXPath, const std::shared_ptr<UIView>& root, std::optional<std::int64_t> index)
+{
+    beginSelection();
+    const auto first = evaluate(byXPath, XMLBuildOption::selectors(byXPath), root, index);
+    if (!first.selectedId) {
+        // A hit without identifier (not an element) was found but cannot be described: nothing
+        // selected, unless the query itself failed.
+        return first.errorCode == XMLAdapterError::invalidXPath ? first : XMLSelectionResult();
+    }
+    auto result = selectElementById(*first.selectedId, root, false);
+    endSelection(result);
+    result.totalCount = first.totalCount;
+    return result;
+}
+
+XMLSelectionResult ViewConverter::selectElement(CGPoint at, const std::shared_ptr<UIView>& root)
+{
+    beginSelection();
+    if (!root)
+        return {};
+    const auto tree = buildXML(*root, XMLBuildOption::geometry(), nullptr);
+    if (!tree)
+        return {};
+    const auto last = lastSelection(tree->evaluate(xPathWithDescendantPrefix(pointQuery(at.x, at.y))));
+    if (!last.selectedId)
+        return {};
+    auto result = selectElementById(*last.selectedId, root, true);
+    endSelection(result);
+    result.totalCount = last.totalCount;
+    return result;
+}
+
+XMLSelectionResult ViewConverter::selectVideoPlayer(const std::shared_ptr<UIView>& root)
+{
+    beginSelection();
+    if (!root)
+        return {};
+    const auto tree = buildXML(*root, XMLBuildOption::basic(), nullptr);
+    if (!tree)
+        return {};
+    const auto hits = tree->evaluate(xPathWithDescendantPrefix("//*[@name = \"VideoPlayer\"]"));
+    if (hits.empty() || !hits.front().selectedId)
+        return {};
+    const auto found = findView(root, *hits.front().selectedId);
+    if (!found.view)
+        return {};
+    const auto element = buildXML(*found.view, XMLBuildOption::element(), nullptr);
+    if (!element)
+        return {};
+    XMLSelectionResult result(*element, 1, XMLAdapterError::noError, ancestorIds(*found.view));
+    endSelection(result);
+    return result;
+}
+
+XMLSelectionResult ViewConverter::shiftSelection(std::int64_t by, const std::shared_ptr<UIView>& root)
+{
+    if (!selectedElementId || !root)
+        return {};
+    const auto tree = buildXML(*root, XMLBuildOption::geometry(), nullptr);
+    if (!tree)
+        return {};
+    const auto stack = pointQuery(anchorSelectionPoint.x, anchorSelectionPoint.y);
+    if (zAxisOffset == NotFound) {
+        const auto above = tree->elementNodeOffset(*selectedElementId, stack);
+        if (above == NotFound)
+            return {};
+        zAxisOffset = -above;
+    }
+    const auto before = zAxisOffset;
+    zAxisOffset = movedOffset(zAxisOffset, by);
+    const auto shifted = tree->shiftNode(stack, zAxisOffset, false);
+    if (!shifted.elementJSON)
+        zAxisOffset = before;
+    return selectElementById(shifted.selectedId.value_or(*selectedElementId), root, true);
+}
+
+} // namespace velmora

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/JSONObject.h"
+#include "core/logging/Loggable.h"
+#include "viewtree/XMLDocument.h"
+#include "viewtree/XMLElement.h"
+#include "viewtree/XMLHitList.h"
+#include "viewtree/XMLSelectionResult.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+struct _xmlNode;
+
+namespace velmora {
+
+// One element of the view-tree XML with the adapters of its children: the agent's only way into
+// libxml2. Each evaluation serializes the element, parses the text afresh and evaluates XPath
+// over it with the root element as context node, each bounded in work. One thread at a time.
+class XMLAdapter : public Loggable {
+public:
+    // The builder's: the element, no children yet.
+    explicit XMLAdapter(std::shared_ptr<XMLElement> xml);
+    // A single element copied from a hit: its tag ("InvalidNode" without one) and attributes.
+    explicit XMLAdapter(const _xmlNode& hit);
+    virtual ~XMLAdapter() = default;
+
+    LogTag defaultLoggingTag() const override { return LogTag::interactor; }
+
+    const std::shared_ptr<XMLElement>& xml() const { return xml_; }
+    const std::vector<std::shared_ptr<XMLAdapter>>& children() const { return children_; }
+    bool hasTempXMLDocument() const { return tempXMLDocument_ != nullptr; }
+
+    // Appends the children's elements to this one in order, then the adapters themselves.
+    virtual void addChildren(std::vector<std::shared_ptr<XMLAdapter>> children);
+    // The typed attributes, "_id" and, where the element has one, its XPath decoded as "xpath".
+    virtual JSONObject elementJSON() const;
+    // One result per hit in document order; one empty invalidXPath result when the text or the
+    // expression fails; none for no hits.
+    virtual std::vector<XMLSelectionResult> evaluate(const std::string& xPath);
+    // The hit at distance `by` from the last hit, clamped to the hits.
+    virtual XMLSelectionResult shiftNode(const std::string& relativeToPath, std::int64_t by, bool reuseXMLDoc);
+    // How far before the last hit the hit with this "_id" lies; NotFound when none does.
+    virtual std::int64_t elementNodeOffset(const std::string& elementId, const std::string& relativePath);
+    // Parses the text into tempXMLDocument and evaluates; none without element. Throws
+    // XMLAdapterFailure.
+    virtual std::optional<XMLHitList> perform(const std::string& xPath);
+    // The element's attributes typed as in the structure dictionary; {} without element.
+    virtual JSONObject attributes() const;
+    // The parsed text, not stored; none (logged) when it cannot be made.
+    virtual XMLDocument buildXMLDoc();
+
+    std::vector<XMLSelectionResult> selectionResults(const XMLHitList& hits) const;
+    // The "_id" of every element above hit.
+    static std::set<std::string> ancestorIds(const _xmlNode& hit);
+
+private:
+    // Throws XMLAdapterFailure; none without element (logged).
+    XMLDocument makeDocument() const;
+
+    std::shared_ptr<XMLElement> xml_;
+    std::vector<std::shared_ptr<XMLAdapter>> children_;
+    XMLDocument tempXMLDocument_;
+};
+
+} // namespace velmora

@@ -3,7 +3,10 @@
 #include "commands/AdminCmdSubtype.h"
 #include "commands/CommandIdentifier.h"
 #include "commands/DataGrabberCommandFactory.h"
+#include "commands/GetStructureCommand.h"
+#include "commands/InfoCmd.h"
 #include "commands/InspectHideCmd.h"
+#include "commands/InspectSelectElement.h"
 #include "commands/InspectShowCmd.h"
 #include "commands/Ping.h"
 #include "core/commands/DataGrabberCommand.h"
@@ -87,8 +90,11 @@ std::shared_ptr<SocketCommandProtocol> SocketCommandFactory::createAdminCommand(
     case AdminCmdSubtype::ping:
         return builtInPlace(std::make_shared<Ping>(sockets()), json);
     case AdminCmdSubtype::selectElement:
+        return std::make_shared<InspectSelectElement>(overlayPresenter(), sockets(), viewConverter_, json);
     case AdminCmdSubtype::getStructure:
+        return std::make_shared<GetStructureCommand>(sockets(), viewConverter_, json);
     case AdminCmdSubtype::info:
+        return std::make_shared<InfoCmd>(sockets(), viewConverter_, json);
     case AdminCmdSubtype::movePointer:
     case AdminCmdSubtype::goUnder:
     case AdminCmdSubtype::goUpper:

@@ -5,6 +5,8 @@
 
 #include "support/LoopbackWebSocketServer.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -53,6 +55,24 @@ public:
             std::cout << "<- " << shortened(frames[printed_].payload) << std::endl;
     }
 
+    // Prints a structure reply as its node count and its root, waiting up to replyTimeout.
+    void printStructureReply()
+    {
+        waitFor([&] { return server_.receivedFrames().size() >= printed_ + 1; }, replyTimeout);
+        const auto frames = server_.receivedFrames();
+        for (; printed_ < frames.size(); ++printed_) {
+            const auto frame = nlohmann::json::parse(frames[printed_].payload, nullptr, false);
+            if (!frame.is_array() || frame.size() != 2 || !frame[1].contains("structure")) {
+                std::cout << "<- " << shortened(frames[printed_].payload) << std::endl;
+                continue;
+            }
+            const auto& root = frame[1]["structure"][0];
+            std::cout << "<- " << frame[0].dump() << " uid " << frame[1]["uid"].dump() << ": "
+                      << nodeCount(root) << " nodes, root "
+                      << root.value("attributes", nlohmann::json()).dump() << std::endl;
+        }
+    }
+
     void send(const std::string& frame, const std::string& what)
     {
         std::cout << "\n-> " << what << ": " << shortened(frame) << std::endl;
@@ -60,6 +80,15 @@ public:
     }
 
 private:
+    static std::size_t nodeCount(const nlohmann::json& node)
+    {
+        std::size_t count = node.is_object() && !node.empty() ? 1 : 0;
+        if (node.is_object() && node.contains("children"))
+            for (const auto& child : node["children"])
+                count += nodeCount(child);
+        return count;
+    }
+
     static std::string shortened(const std::string& text)
     {
         constexpr std::size_t limit = 300;
@@ -99,6 +128,18 @@ int main(int argc, char** argv)
     script.printReplies(0, 500ms);
     script.send(R"(["adminCommand", {"type": "selectElement", "uid": 7, "selectors": {"text": "Play"}}])",
         "an admin command");
+    script.printReplies(1);
+    script.send(R"(["adminCommand", {"type": "getStructure", "uid": 20}])", "the view tree (abridged)");
+    script.printStructureReply();
+    script.send(
+        R"(["adminCommand", {"type": "selectElement", "uid": 21, "selectors": {"xpath": "//UIButton", "ifMultipleFoundReturn": 2}}])",
+        "the second button, by selectors");
+    script.printReplies(1);
+    script.send(
+        R"(["adminCommand", {"type": "selectElement", "uid": 22, "coordinates": {"x": 0.5, "y": 0.5}}])",
+        "the element at the middle of the screen");
+    script.printReplies(1);
+    script.send(R"(["adminCommand", {"type": "info", "uid": 23, "kind": "location"}])", "where the app is");
     script.printReplies(1);
     script.send(R"(["adminCommand", {"type": "teleport", "uid": 8}])", "an admin command of an unknown type");
     script.printReplies(1);

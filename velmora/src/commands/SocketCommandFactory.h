@@ -28,6 +28,9 @@ public:
 
     std::shared_ptr<SocketCommandProtocol> createCommand(
         CommandType type, const std::string& rawData, const JSONObject& json) override;
+    // The admin command named by json's "type"; throws invalidType for none of the admin words.
+    std::shared_ptr<SocketCommandProtocol> createAdminCommand(
+        const JSONObject& json, const std::string& rawData);
 
     // The presenter and sockets interfaces handed to every command: the container.
     std::shared_ptr<OverlayPresenterProtocol> overlayPresenter() const { return overlayPresenter_.lock(); }

@@ -1,0 +1,257 @@
+#include "core/KeyWindow.h"
+
+#include "integration/AgentOnLoopbackTest.h"
+#include "scene/TVDemoScene.h"
+
+#include <UIKit/UIWindow.h>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using nlohmann::json;
+
+namespace {
+
+constexpr std::int64_t notFound = 9223372036854775807;
+
+struct Reply {
+    std::string event;
+    json payload;
+
+    friend bool operator==(const Reply&, const Reply&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Reply& reply)
+{
+    return out << reply.event << " " << reply.payload.dump();
+}
+
+std::optional<Reply> parsedFrame(const std::string& frame)
+{
+    const auto parsed = json::parse(frame, nullptr, /*allow_exceptions=*/false);
+    if (!parsed.is_array() || parsed.size() != 2 || !parsed[0].is_string())
+        return std::nullopt;
+    return Reply {parsed[0].get<std::string>(), parsed[1]};
+}
+
+std::string adminFrame(const json& payload)
+{
+    return json::array({"adminCommand", payload}).dump();
+}
+
+} // namespace
+
+// The agent on the sample scene, asked admin commands by the loopback server.
+class AdminCommandTest : public AgentOnLoopbackTest {
+protected:
+    void SetUp() override
+    {
+        AgentOnLoopbackTest::SetUp();
+        show({});
+        launcher().start();
+        ASSERT_TRUE(connect());
+        ASSERT_TRUE(waitForFrames(1)); // register
+    }
+    void TearDown() override
+    {
+        AgentOnLoopbackTest::TearDown();
+        if (scene.windowScene)
+            tvdemo::disconnectTVDemoScene(scene);
+    }
+
+    void show(const tvdemo::TVDemoSceneOptions& options)
+    {
+        if (scene.windowScene)
+            tvdemo::disconnectTVDemoScene(scene);
+        scene = tvdemo::makeTVDemoScene(options);
+    }
+
+    // Sends frame, then a ping, and gives what the agent sent in between: the ping's answer
+    // shows that everything before it was handled.
+    std::vector<Reply> exchange(const std::string& frame)
+    {
+        const auto before = receivedTexts().size();
+        const std::int64_t marker = nextMarker_++;
+        server().sendText(frame);
+        server().sendText(adminFrame({{"type", "ping"}, {"uid", marker}}));
+        const Reply pong {"passToAdmin", {{"uid", marker}, {"type", "pong"}}};
+        std::vector<Reply> replies;
+        const bool answered = runUntil([&] {
+            replies.clear();
+            const auto texts = receivedTexts();
+            for (auto index = before; index < texts.size(); ++index) {
+                const auto reply = parsedFrame(texts[index]);
+                if (reply && *reply == pong)
+                    return true;
+                replies.push_back(reply.value_or(Reply {"unparsable", texts[index]}));
+            }
+            return false;
+        });
+        EXPECT_TRUE(answered) << frame.substr(0, 200);
+        return replies;
+    }
+    // The one reply to an admin request.
+    json ask(const json& payload)
+    {
+        const auto replies = exchange(adminFrame(payload));
+        EXPECT_EQ(replies.size(), 1u) << payload.dump().substr(0, 200);
+        return replies.empty() ? json() : replies.back().payload;
+    }
+
+    tvdemo::TVDemoScene scene;
+
+private:
+    std::int64_t nextMarker_ = 1000;
+};
+
+TEST_F(AdminCommandTest, CreationErrorsAreAnsweredAndTheAgentStaysUp)
+{
+    struct Case {
+        std::string frame;
+        std::optional<Reply> reply;
+        std::string logged;
+    };
+    const auto internal = [](const char* event, std::int64_t uid) {
+        return Reply {event, {{"errorType", "internalError"}, {"uid", uid}}};
+    };
+    const auto unsupported = [](std::int64_t uid) {
+        return Reply {"passToAdmin", {{"errorType", "lineTypeNotSupported"}, {"uid", uid}}};
+    };
+    const std::vector<Case> cases {
+        {adminFrame(json::object()), unsupported(notFound), "unknown admin command : nil"},
+        {adminFrame({{"type", "InspectShow"}, {"uid", 1}}), unsupported(1),
+            "unknown admin command : Optional(\"InspectShow\")"},
+        {adminFrame({{"type", 5}, {"uid", 2}}), unsupported(2), "unknown admin command : Optional(5)"},
+        {R"(["dataGrabber", {"uid": 3}])", internal("dataGrabber", 3), "can't parse grabber cmd type "},
+        {R"(["dataGrabber", {"type": "cancelInterval", "uid": 3}])", internal("dataGrabber", notFound), ""},
+        {R"(["dataGrabber", {"type": "cancelInterval", "cancelInterval": 7}])", std::nullopt, ""},
+        {adminFrame({{"type", "selectElement"}}), internal("passToAdmin", notFound), ""},
+        {adminFrame({{"type", "selectElement"}, {"uid", 1e300}}), internal("passToAdmin", notFound), ""},
+        {adminFrame({{"type", "selectElement"}, {"uid", 4}, {"coordinates", {{"x", "0.5"}, {"y", 0.5}}}}),
+            internal("passToAdmin", 4), ""},
+        {adminFrame({{"type", "selectElement"}, {"uid", 5}, {"selectors", json::array()}}),
+            internal("passToAdmin", 5), ""},
+        {adminFrame({{"type", "info"}, {"uid", 6}, {"kind", "Location"}}), internal("passToAdmin", 6), ""},
+        {adminFrame({{"type", "info"}, {"uid", 7}}), internal("passToAdmin", 7), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        const auto replies = exchange(c.frame);
+        EXPECT_EQ(replies, c.reply ? std::vector<Reply> {*c.reply} : std::vector<Reply> {});
+        if (!c.logged.empty()) {
+            EXPECT_TRUE(waitForLog(c.logged));
+        }
+    }
+}
+
+TEST_F(AdminCommandTest, SelectsElementsEveryWayAndMarksThem)
+{
+    const auto bySelectors = json {{"xpath", "//UIButton"}, {"ifMultipleFoundReturn", 2}};
+    const auto second = ask({{"type", "selectElement"}, {"uid", 1}, {"selectors", bySelectors}});
+    EXPECT_EQ(second["uid"], "1");
+    EXPECT_EQ(second["result"], "success");
+    EXPECT_EQ(second["selectors"], bySelectors);
+    EXPECT_EQ(second["name"], "UIButton");
+    EXPECT_EQ(second["info"]["accessibilityIdentifier"], "home.trailer");
+    EXPECT_FALSE(second.contains("xpath"));
+    EXPECT_FALSE(second["info"].contains("xpath"));
+    EXPECT_EQ(second["elementCount"], 3); // Play, Trailer, Add to list
+
+    const auto structure = ask({{"type", "getStructure"}, {"uid", 2}});
+    ASSERT_TRUE(structure["structure"].is_array());
+    const auto& window = structure["structure"][0];
+    EXPECT_EQ(window["attributes"]["name"], "UIWindow") << window.dump().substr(0, 300);
+    const auto id = second["_id"].get<std::string>();
+    const auto byId = ask({{"type", "selectElement"}, {"uid", 3}, {"_id", id}});
+    EXPECT_EQ(byId["result"], "success");
+    EXPECT_EQ(byId["_id"], id);
+    EXPECT_EQ(byId["elementCount"], 1);
+    ASSERT_TRUE(byId["selectors"].is_object());
+    EXPECT_EQ(byId["selectors"].size(), 1u);
+    EXPECT_TRUE(byId["selectors"]["xpath"].is_string());
+    EXPECT_FALSE(byId.contains("xpath"));
+
+    const auto byPoint
+        = ask({{"type", "selectElement"}, {"uid", 4}, {"coordinates", {{"x", 0.5}, {"y", 0.5}}}});
+    EXPECT_EQ(byPoint["result"], "success");
+    EXPECT_TRUE(byPoint["selectors"]["xpath"].is_string());
+
+    // The pointer is where the point put it, so the element under it is the same one.
+    const auto atPointer = ask({{"type", "selectElement"}, {"uid", 5}});
+    EXPECT_EQ(atPointer["_id"], byPoint["_id"]);
+
+    // "coordinates" before "_id" before "selectors".
+    const auto all = ask({{"type", "selectElement"}, {"uid", 6}, {"coordinates", {{"x", 0.5}, {"y", 0.5}}},
+        {"_id", id}, {"selectors", bySelectors}});
+    EXPECT_EQ(all["_id"], byPoint["_id"]);
+    const auto idOverSelectors
+        = ask({{"type", "selectElement"}, {"uid", 7}, {"_id", id}, {"selectors", {{"xpath", "//UILabel"}}}});
+    EXPECT_EQ(idOverSelectors["_id"], id);
+    EXPECT_EQ(idOverSelectors["selectors"].size(), 1u);
+
+    const auto miss
+        = ask({{"type", "selectElement"}, {"uid", 9}, {"selectors", {{"xpath", "//NoSuchView"}}}});
+    EXPECT_EQ(miss, (json {{"uid", "9"}, {"result", "failed"}, {"type", "elementNotFound"}}));
+    const auto badXPath = ask({{"type", "selectElement"}, {"uid", 10}, {"selectors", {{"xpath", "//["}}}});
+    EXPECT_EQ(badXPath, (json {{"uid", "10"}, {"result", "failed"}, {"type", "elementNotFound"}}));
+
+    auto requests = presenter().requests();
+    std::erase_if(requests, [](const std::string& request) {
+        return request != "showSelection" && request != "movePointer" && request != "showElementNotFound";
+    });
+    EXPECT_EQ(requests,
+        (std::vector<std::string> {"showSelection", "showSelection", "movePointer", "showSelection",
+            "showSelection", "movePointer", "showSelection", "showSelection", "showElementNotFound",
+            "showElementNotFound"}));
+}
+
+TEST_F(AdminCommandTest, InfoAnswersTheLocationAndTheVideoPlayer)
+{
+    const auto home = ask({{"type", "info"}, {"uid", 1}, {"kind", "location"}});
+    EXPECT_EQ(home, (json {{"uid", "1"}, {"val", "Home"}}));
+    const auto noPlayer = ask({{"type", "info"}, {"uid", 2}, {"kind", "video"}});
+    EXPECT_EQ(noPlayer, (json {{"uid", "2"}, {"result", "failed"}, {"type", "elementNotFound"}}));
+
+    show({.tab = tvdemo::TVDemoTab::search});
+    const auto search = ask({{"type", "info"}, {"uid", 3}, {"kind", "location"}});
+    EXPECT_EQ(search["val"], "Search");
+
+    show({.tab = tvdemo::TVDemoTab::player});
+    const auto video = ask({{"type", "info"}, {"uid", 4}, {"kind", "video"}});
+    EXPECT_EQ(video["result"], "success");
+    EXPECT_EQ(video["name"], "VideoPlayer");
+    EXPECT_EQ(video["elementCount"], 1);
+    EXPECT_FALSE(video.contains("selectors"));
+    EXPECT_FALSE(video.contains("xpath"));
+    EXPECT_TRUE(waitForLog("VideoPlayer missing XPath"));
+}
+
+TEST_F(AdminCommandTest, StructureAndInfoWithoutAKeyWindow)
+{
+    const auto structure = ask({{"type", "getStructure"}, {"uid", 8}});
+    EXPECT_EQ(structure["uid"], 8);
+    EXPECT_EQ(structure["type"], "structure");
+    ASSERT_EQ(structure["structure"].size(), 1u);
+    EXPECT_EQ(structure["structure"][0]["attributes"]["name"], "UIWindow");
+
+    tvdemo::disconnectTVDemoScene(scene);
+    scene = {};
+    ASSERT_FALSE(velmora::keyWindow());
+    EXPECT_EQ(ask({{"type", "getStructure"}, {"uid", 9}}),
+        (json {{"uid", 9}, {"type", "structure"}, {"structure", json::array({json::object()})}}));
+    EXPECT_EQ(
+        ask({{"type", "info"}, {"uid", 10}, {"kind", "location"}}), (json {{"uid", "10"}, {"val", ""}}));
+}
+
+TEST_F(AdminCommandTest, OutlandishInputGetsAClearReply)
+{
+    EXPECT_EQ(ask({{"type", "selectElement"}, {"uid", 1}, {"coordinates", {{"x", 1e308}, {"y", -1}}}}),
+        (json {{"uid", "1"}, {"result", "failed"}, {"type", "elementNotFound"}}));
+    EXPECT_EQ(ask({{"type", "selectElement"}, {"uid", 2}, {"_id", std::string(1 << 20, 'x')}}),
+        (json {{"uid", "2"}, {"result", "failed"}, {"type", "elementNotFound"}}));
+    EXPECT_EQ(
+        ask({{"type", "ping"}, {"uid", 1e300}}), (json {{"errorType", "internalError"}, {"uid", notFound}}));
+}

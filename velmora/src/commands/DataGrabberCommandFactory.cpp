@@ -1,0 +1,39 @@
+#include "commands/DataGrabberCommandFactory.h"
+
+#include "commands/CancelInterval.h"
+#include "commands/CommandIdentifier.h"
+#include "core/commands/SocketCmdError.h"
+
+#include <string>
+
+namespace velmora {
+
+namespace {
+
+std::string grabberWord(const JSONObject& json)
+{
+    if (json.is_object())
+        if (const auto type = json.find("type"); type != json.end() && type->is_string())
+            return type->get<std::string>();
+    return {};
+}
+
+} // namespace
+
+std::shared_ptr<DataGrabberCommand> DataGrabberCommandFactory::createCommand(const JSONObject& json) const
+{
+    const auto word = grabberWord(json);
+    if (word == "cancelInterval") {
+        auto command = std::make_shared<CancelInterval>();
+        command->setIdentifier(requiredIdentifier(json, "cancelInterval"));
+        return command;
+    }
+    if (word == "elementProps" || word == "elementExists" || word == "location" || word == "setText") {
+        // FIXME: the lookup and set-text commands are not built yet; answered as unsupported.
+        throw SocketCmdException(SocketCmdError::invalidType);
+    }
+    VELM_LOG(LogLevel::error, "can't parse grabber cmd type " + word);
+    throw SocketCmdException(SocketCmdError::invalidFeedData);
+}
+
+} // namespace velmora

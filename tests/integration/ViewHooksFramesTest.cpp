@@ -16,7 +16,10 @@
 #include <UIKit/UICollectionViewCell.h>
 #include <UIKit/UIWindow.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 using namespace velmora;
 
@@ -132,26 +135,32 @@ TEST_F(ViewHooksFramesTest, TheFramesFollowAMovingCellAndAScrollingGrid)
         << "the scrolled picture differs where the frame left";
 }
 
-TEST_F(ViewHooksFramesTest, ACellMovedOffScreenTakesItsFrames)
+TEST_F(ViewHooksFramesTest, TheFramesOfTheCellAndItsSubviewsGoWithIt)
 {
-    picture("off-screen-before");
-    cell->setFrame(CGRectMake(5000, cell->frame().origin.y, cell->frame().size.width, cell->frame().size.height));
-    picture("off-screen-after");
-    EXPECT_EQ(selection->superview(), nullptr);
-    EXPECT_EQ(suggestion->superview(), nullptr);
-    EXPECT_TRUE(controller().selectionFrames().empty());
-    EXPECT_TRUE(controller().suggestionFrames().empty());
-}
-
-TEST_F(ViewHooksFramesTest, AnAncestorLeavingTheWindowTakesTheFramesOfTheCellAndItsSubviews)
-{
-    picture("ancestor-removed-before");
-    grid->removeFromSuperview();
-    picture("ancestor-removed-after");
-    EXPECT_EQ(selection->superview(), nullptr);
-    EXPECT_EQ(suggestion->superview(), nullptr);
-    EXPECT_TRUE(controller().selectionFrames().empty());
-    EXPECT_TRUE(controller().suggestionFrames().empty());
+    const std::pair<const char*, std::function<void()>> leavings[] = {
+        {"off-screen",
+            [this] {
+                cell->setFrame(CGRectMake(
+                    5000, cell->frame().origin.y, cell->frame().size.width, cell->frame().size.height));
+            }},
+        {"ancestor-removed", [this] { grid->removeFromSuperview(); }},
+    };
+    const CGRect cellFrame = cell->frame();
+    for (const auto& [name, leave] : leavings) {
+        SCOPED_TRACE(name);
+        cell->setFrame(cellFrame);
+        overlay->showSuggestions({infoOf(*part, 1)});
+        overlay->showSelection(infoOf(*cell), false);
+        selection = controller().selectionView();
+        suggestion = *controller().suggestionFrames().begin();
+        picture(std::string(name) + "-before");
+        leave();
+        picture(std::string(name) + "-after");
+        EXPECT_EQ(selection->superview(), nullptr);
+        EXPECT_EQ(suggestion->superview(), nullptr);
+        EXPECT_TRUE(controller().selectionFrames().empty());
+        EXPECT_TRUE(controller().suggestionFrames().empty());
+    }
 }
 
 TEST_F(ViewHooksFramesTest, RemovedViewsFreedWithTimersPendingAreNeverTouched)

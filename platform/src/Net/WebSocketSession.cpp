@@ -27,7 +27,9 @@ void WebSocket::Session::connectOnIo()
         switch (connection_->phaseOnIo()) {
         case Phase::opening:
         case Phase::open:
-            return;
+            // Often after a change of network, when the old connection may be half-open.
+            connection_->supersedeOnIo();
+            break;
         case Phase::closing:
             // Opening now would mix this connection's events with the next one's.
             shouldOpenWhenEnded_ = true;
@@ -70,7 +72,7 @@ void WebSocket::Session::openOnIo()
     auto endpoint = endpointForRequest(request_, failure);
     if (!endpoint) {
         connection_.reset();
-        deliverToDelegate(owner_, WebSocketError {failure});
+        deliverToDelegate(owner_, WebSocketError {failure, std::nullopt});
         return;
     }
     connection_

@@ -1,5 +1,8 @@
 #include "integration/AgentOnLoopbackTest.h"
 
+#include "DependencyContainer.h"
+#include "core/network/NetworkManager.h"
+
 #include <nlohmann/json.hpp>
 
 using velmora::DeviceStatus;
@@ -28,6 +31,23 @@ TEST_F(ServerConnectionTest, RegistersOnEveryConnectionWithTheEnvironmentsParame
     ASSERT_TRUE(waitForLog("Unknown event case received peerClosed"));
     ASSERT_TRUE(connect(2));
     EXPECT_EQ(payloadOf(receivedTexts().at(1), "register"), expected);
+}
+
+TEST_F(ServerConnectionTest, EnvironmentValuesThatAreNotUTF8AreSentWithReplacementCharacters)
+{
+    ScopedEnvironmentVariable appId("appId", "tv.app\xff");
+    launcher().start();
+    ASSERT_TRUE(connect());
+    EXPECT_EQ(payloadOf(receivedTexts().at(0), "register").value("appId", ""), "tv.app\uFFFD");
+}
+
+TEST_F(ServerConnectionTest, APayloadThatCannotBeWrittenIsLogged)
+{
+    launcher().start();
+    ASSERT_TRUE(connect());
+    launcher().dependecyContainer()->existingNetworkManager()->emit(
+        "dataGrabber", nlohmann::json {{"text", std::string("\xff")}});
+    EXPECT_TRUE(waitForLogMentioning("Can't present dict as a JSON "));
 }
 
 TEST_F(ServerConnectionTest, ReconnectsOnlyOnAReachableReportAfterTheServerCloses)

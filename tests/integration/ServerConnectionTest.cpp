@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ostream>
+
 using velmora::DeviceStatus;
 
 class ServerConnectionTest : public AgentOnLoopbackTest {

@@ -9,6 +9,10 @@
 
 using velmora::DeviceStatus;
 
+// The statuses of a first connection and of one that replaced it.
+const std::vector<DeviceStatus> twoConnections {DeviceStatus::offline, DeviceStatus::connecting,
+    DeviceStatus::connected, DeviceStatus::offline, DeviceStatus::connecting, DeviceStatus::connected};
+
 class ServerConnectionTest : public AgentOnLoopbackTest {
 protected:
     // The payload of a frame the agent wrote, read as JSON.
@@ -62,9 +66,7 @@ TEST_F(ServerConnectionTest, ReconnectsOnlyOnAReachableReportAfterTheServerClose
     advance(3600);
     ASSERT_TRUE(connect(2));
     ASSERT_TRUE(pingRoundTrip());
-    EXPECT_EQ(shownStatuses(),
-        (std::vector<DeviceStatus> {DeviceStatus::offline, DeviceStatus::connecting, DeviceStatus::connected,
-            DeviceStatus::offline, DeviceStatus::connecting, DeviceStatus::connected}));
+    EXPECT_EQ(shownStatuses(), twoConnections);
     EXPECT_EQ(server().acceptedConnectionCount(), 2u);
 }
 
@@ -103,9 +105,7 @@ TEST_F(ServerConnectionTest, AReachableReportWhileConnectedReplacesTheConnection
     ASSERT_TRUE(connect());
     ASSERT_TRUE(connect(2));
     ASSERT_TRUE(pingRoundTrip());
-    EXPECT_EQ(shownStatuses(),
-        (std::vector<DeviceStatus> {DeviceStatus::offline, DeviceStatus::connecting, DeviceStatus::connected,
-            DeviceStatus::offline, DeviceStatus::connecting, DeviceStatus::connected}));
+    EXPECT_EQ(shownStatuses(), twoConnections);
     EXPECT_EQ(server().openedConnectionCount(), 2u);
     ASSERT_TRUE(runUntil([&] { return !server().receivedCloses().empty(); }));
     EXPECT_EQ(server().receivedCloses().front().code, 1000);
@@ -131,9 +131,7 @@ TEST_F(ServerConnectionTest, StopKeepsTheAgentAwayUntilStart)
     launcher().start();
     ASSERT_TRUE(waitForRegisters(2));
     ASSERT_TRUE(pingRoundTrip());
-    EXPECT_EQ(shownStatuses(),
-        (std::vector<DeviceStatus> {DeviceStatus::offline, DeviceStatus::connecting, DeviceStatus::connected,
-            DeviceStatus::offline, DeviceStatus::connecting, DeviceStatus::connected}));
+    EXPECT_EQ(shownStatuses(), twoConnections);
     EXPECT_EQ(server().openedConnectionCount(), 2u);
 }
 
@@ -175,9 +173,7 @@ TEST_P(ServerFaultTest, EndsTheConnectionReportsOfflineAndConnectsAgainOnce)
     EXPECT_TRUE(waitForLogMentioning("code: " + std::to_string(GetParam().closeCode)));
     ASSERT_TRUE(waitForRegisters(2));
     ASSERT_TRUE(pingRoundTrip()); // answered on the new connection
-    EXPECT_EQ(shownStatuses(),
-        (std::vector<DeviceStatus> {DeviceStatus::offline, DeviceStatus::connecting, DeviceStatus::connected,
-            DeviceStatus::offline, DeviceStatus::connecting, DeviceStatus::connected}));
+    EXPECT_EQ(shownStatuses(), twoConnections);
 }
 
 // A server that breaks every connection before it says anything is not called again and again.

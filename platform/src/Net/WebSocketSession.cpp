@@ -7,6 +7,7 @@
 
 #include <cassert>
 #include <utility>
+#include <vector>
 
 using Phase = WebSocketConnection::Phase;
 
@@ -29,6 +30,8 @@ void WebSocket::Session::connectOnIo()
         case Phase::open:
             // Often after a change of network, when the old connection may be half-open.
             connection_->supersedeOnIo();
+            std::erase_if(superseded_, [](const auto& old) { return old.expired(); });
+            superseded_.push_back(connection_);
             break;
         case Phase::closing:
             // Opening now would mix this connection's events with the next one's.
@@ -64,6 +67,11 @@ void WebSocket::Session::abandonOnIo()
     if (connection_)
         connection_->abandonOnIo();
     connection_.reset();
+    // A close still under way must not hold up the I/O thread's end.
+    for (const auto& old : std::exchange(superseded_, {})) {
+        if (auto connection = old.lock())
+            connection->abandonOnIo();
+    }
 }
 
 void WebSocket::Session::openOnIo()

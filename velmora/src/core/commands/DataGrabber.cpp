@@ -11,8 +11,8 @@
 #include <UIKit/UIView.h>
 
 #include <algorithm>
-#include <utility>
 #include <string>
+#include <utility>
 
 namespace velmora {
 

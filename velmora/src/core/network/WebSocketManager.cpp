@@ -159,7 +159,7 @@ void WebSocketManager::websocketReceivedEvent(const WebSocketEvent& event)
             [](const WebSocketPong&) -> Line {
                 return {{LogLevel::verbose, "Websocket received pong"}};
             },
-            // A close by the peer is only warned about, under its case's name.
+            // A drop by the peer reports offline and is warned about under its case's name.
             [this, &event](const WebSocketPeerClosed&) -> Line {
                 connectionEnded("the server dropped the connection", /*isCausedByServer=*/false);
                 return {{LogLevel::warning, "Unknown event case received " + std::string(name(event))}};

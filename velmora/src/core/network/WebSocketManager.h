@@ -21,13 +21,12 @@ class CommandManager;
 class OverlayPresenterProtocol;
 
 // Keeps the one connection to the server: connects whenever the network is reported reachable
-// (a connection open then is replaced), registers the device on every connection, reports its
+// (replacing a connection open then), registers the device on every connection, reports its
 // connection states as device statuses (every end it did not ask for reports offline; after an
 // end caused by what the server sent it connects again once), stays away from the server from
-// stop() until start(),
-// parses every text frame into an event name and a payload, answers "ping" itself and hands
-// every other message to the command manager. Main thread, except the sending members (any
-// thread).
+// stop() until start(), parses every text frame into an event name and a payload, answers "ping"
+// itself and hands every other message to the command manager. Main thread, except the sending
+// members (any thread).
 class WebSocketManager final : public SocketsProtocol,
                                public Loggable,
                                public WebSocketDelegate,

@@ -1,6 +1,7 @@
 #include "viewtree/UIView+AttributeValue.h"
 
 #include "core/RunOnMainThread.h"
+#include "core/ValidUTF8.h"
 #include "velmora/Velmora.h"
 #include "viewtree/UIView+AbsoluteFrame.h"
 #include "viewtree/UIView+Frame.h"
@@ -8,7 +9,6 @@
 #include "viewtree/UIView+PlayerLayer.h"
 #include "viewtree/UIView+StackedImage.h"
 #include "viewtree/UIView+UndefinedKey.h"
-#include "viewtree/ValidUTF8.h"
 #include "viewtree/VideoAttributeValue.h"
 #include "viewtree/XMLAttributeGroup.h"
 

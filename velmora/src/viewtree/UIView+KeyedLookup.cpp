@@ -1,6 +1,7 @@
 #include "viewtree/UIView+KeyedLookup.h"
 
 #include "core/RunOnMainThread.h"
+#include "core/ValidUTF8.h"
 #include "viewtree/ElementType.h"
 #include "viewtree/UIColor+Velmora.h"
 #include "viewtree/UIView+CellIndexPath.h"
@@ -8,7 +9,6 @@
 #include "viewtree/UIView+KeyValueRead.h"
 #include "viewtree/UIView+UndefinedKey.h"
 #include "viewtree/UIView+VideoView.h"
-#include "viewtree/ValidUTF8.h"
 
 #include <UIKit/UIButton.h>
 #include <UIKit/UICollectionViewCell.h>

@@ -157,12 +157,18 @@ TEST_F(CommandManagerTest, CreationErrorsAreAnsweredOnTheReplyEventWithTheReques
 
 TEST_F(CommandManagerTest, OtherCreationFailuresAreOnlyLogged)
 {
-    factory->make = [](CommandType, const JSONObject&) -> std::shared_ptr<SocketCommandProtocol> {
-        throw std::invalid_argument("model did not decode");
-    };
-    manager->invoke(CommandType::admin, {{"uid", 1}}, "");
+    // Also a throw of something that is no std::exception: nothing leaves for the run loop.
+    const std::vector<std::function<void()>> throws {
+        [] { throw std::invalid_argument("model did not decode"); }, [] { throw 42; }};
+    for (const auto& doThrow : throws) {
+        factory->make = [&](CommandType, const JSONObject&) -> std::shared_ptr<SocketCommandProtocol> {
+            doThrow();
+            return nullptr;
+        };
+        EXPECT_NO_THROW(manager->invoke(CommandType::admin, {{"uid", 1}}, ""));
+    }
     EXPECT_EQ(sockets->count(), 0u);
-    EXPECT_TRUE(logs.contains("Has to be investigated!"));
+    EXPECT_EQ(logs.count("Has to be investigated!"), 2u);
 }
 
 TEST_F(CommandManagerTest, ACommandThatIsNoOperationIsAnsweredAsAFactoryFailure)

@@ -2,6 +2,7 @@
 #include "commands/CancelInterval.h"
 
 #include "support/RunLoopTest.h"
+#include "support/TestGate.h"
 #include "support/agent/LogCapture.h"
 #include "support/agent/RecordingSockets.h"
 #include "support/agent/TestGrabberOperation.h"
@@ -46,6 +47,32 @@ private:
     std::int64_t identifier_;
     std::shared_ptr<UIView> view_;
     std::function<void()> completion_;
+};
+
+// Forwards to a recording interface, holding the first send at a gate until the test opens it.
+class HeldSockets final : public SocketsProtocol {
+public:
+    explicit HeldSockets(std::shared_ptr<RecordingSockets> recorder)
+        : recorder_(std::move(recorder))
+    {
+    }
+    void sendResponse(const JSONObject& json, const SocketCommandProtocol& sender) override
+    {
+        recorder_->sendResponse(json, sender);
+    }
+    void emit(const std::string& socket, const JSONObject& payload) override
+    {
+        EXPECT_TRUE(gate.wait());
+        recorder_->emit(socket, payload);
+    }
+    void emitMessage(const std::string& socket, const std::string& message) override
+    {
+        recorder_->emitMessage(socket, message);
+    }
+    TestGate gate;
+
+private:
+    std::shared_ptr<RecordingSockets> recorder_;
 };
 
 std::shared_ptr<CancelInterval> cancelInterval(std::int64_t identifier)
@@ -171,6 +198,24 @@ TEST_F(DataGrabberTest, CancelReachesQueuedOrRunningOperationsBeforeWaitingCopie
     ASSERT_TRUE(runUntil([&] { return grabber->queue().allOperationsAreFinished(); }));
     EXPECT_EQ(first->started, 1); // the waiting copy was never queued
     EXPECT_EQ(runsReplied(5), std::vector<int> {1});
+}
+
+// Between a run's end and its copy's timer, the chain is findable all the same.
+TEST_F(DataGrabberTest, ACancelWhileAReplyIsBeingSentEndsTheChain)
+{
+    auto held = std::make_shared<HeldSockets>(sockets);
+    grabber = std::make_shared<DataGrabber>(window, held);
+    grabber->add(std::make_shared<TestGrabberOperation>(6, 0.5, makeShared()));
+    ASSERT_TRUE(runUntil([&] { return held->gate.waiting() == 1; }));
+    grabber->add(cancelInterval(6));
+    EXPECT_EQ(logs.count("cancelled id: 6"), 1u);
+    held->gate.open();
+    ASSERT_TRUE(runUntil([&] {
+        return grabber->queue().allOperationsAreFinished() && !NSRunLoop::mainRunLoop().hasPendingBlocks();
+    }));
+    advance(5);
+    ASSERT_TRUE(runUntil([&] { return grabber->queue().allOperationsAreFinished(); }));
+    EXPECT_EQ(runsReplied(6), std::vector<int> {1});
 }
 
 TEST_F(DataGrabberTest, CancelForAnUnknownIdentifierDoesNothing)

@@ -8,7 +8,8 @@ TEST(LocalizedTextsTest, KeysTheTableLacksShowThemselves)
 {
     EXPECT_EQ(localizedText("NoSuchKey"), "NoSuchKey");
     EXPECT_EQ(localizedText(""), "");
-    EXPECT_EQ(localizedText("Connected"), "Connected");
+    // Found keys give texts unlike themselves, so the table is told apart from the fall-back.
+    EXPECT_EQ(localizedText("Connecting"), "Connecting\u2026");
     EXPECT_EQ(localizedText("ElementNotFoundMsg"), "Element not found");
 }
 

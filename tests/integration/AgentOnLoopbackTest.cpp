@@ -27,7 +27,7 @@ void AgentOnLoopbackTest::SetUp()
 void AgentOnLoopbackTest::TearDown()
 {
     launcher().stop();
-    runUntil([&] { return !server_.hasOpenConnection(); }, 5.0);
+    EXPECT_TRUE(runUntil([&] { return !server_.hasOpenConnection(); }, 5.0)) << "stop() left a connection open";
     // The queues' last commands go before the agent does, so that none of them is the last to
     // hold the container.
     const auto& container = launcher().dependecyContainer();
@@ -48,11 +48,16 @@ bool AgentOnLoopbackTest::connect(std::size_t connections)
     if (!monitor_)
         return false;
     monitor_->postReachable();
+    return waitForRegisters(connections);
+}
+
+bool AgentOnLoopbackTest::waitForRegisters(std::size_t n)
+{
     return runUntil([&] {
         const auto texts = receivedTexts();
         return std::count_if(texts.begin(), texts.end(), [](const std::string& text) {
             return text.rfind("[\"register\", ", 0) == 0;
-        }) >= static_cast<std::ptrdiff_t>(connections);
+        }) >= static_cast<std::ptrdiff_t>(n);
     });
 }
 
@@ -61,6 +66,13 @@ bool AgentOnLoopbackTest::waitForLog(const std::string& message)
     if (!logs_)
         return false;
     return runUntil([&] { return logs_->contains(message); });
+}
+
+bool AgentOnLoopbackTest::waitForLogMentioning(const std::string& part)
+{
+    if (!logs_)
+        return false;
+    return runUntil([&] { return logs_->mentions(part); });
 }
 
 std::vector<std::string> AgentOnLoopbackTest::receivedTexts() const
@@ -79,6 +91,20 @@ bool AgentOnLoopbackTest::waitForText(const std::string& text)
         const auto texts = receivedTexts();
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     });
+}
+
+bool AgentOnLoopbackTest::pingRoundTrip()
+{
+    const std::string payload = "\"barrier " + std::to_string(++pings_) + "\"";
+    server_.sendText("[\"ping\", " + payload + "]");
+    if (!waitForText("[\"pong\",  " + payload + "]"))
+        return false;
+    // The statuses reported before the pong pass the serial queue and then main.
+    const auto manager = launcher().dependecyContainer()->commandManager();
+    if (!runUntil([&] { return manager->backgroundQueue().allOperationsAreFinished(); }))
+        return false;
+    runOnce();
+    return true;
 }
 
 bool AgentOnLoopbackTest::waitForFrames(std::size_t count)

@@ -33,14 +33,21 @@ protected:
     /// Reports the network reachable and waits until the agent has registered on connection
     /// number n, so that it has seen the connection open.
     bool connect(std::size_t connections = 1);
+    /// Waits until the server has received "register" n times, on any connections.
+    bool waitForRegisters(std::size_t n);
     /// Waits until the agent has logged message since the test began.
     bool waitForLog(const std::string& message);
+    /// Waits until the agent has logged a message that holds part.
+    bool waitForLogMentioning(const std::string& part);
     /// The texts of the frames the server received, in order.
     std::vector<std::string> receivedTexts() const;
     /// Waits until the server has received text.
     bool waitForText(const std::string& text);
     /// Waits until the server has received count frames.
     bool waitForFrames(std::size_t count);
+    /// Pings from the server and waits for the pong, then for the statuses on their way: whatever
+    /// the agent did before it answered has reached the server and the overlay by then.
+    bool pingRoundTrip();
     /// The statuses the overlay was asked to show, in order.
     std::vector<velmora::DeviceStatus> shownStatuses() const;
     /// Waits until the overlay was asked to show count statuses.
@@ -61,4 +68,5 @@ private:
     std::shared_ptr<velmora::VelmoraLauncher> launcher_;
     // Made once the agent's set-up has replaced the shared logger.
     std::unique_ptr<LogCapture> logs_;
+    int pings_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 using nlohmann::json;
@@ -22,6 +23,12 @@ struct BadFrame {
     // None when the frame is ignored.
     std::optional<Reply> reply;
 };
+
+// The name only: CTest lines would otherwise carry a hex dump of the frame.
+void PrintTo(const BadFrame& frame, std::ostream* out)
+{
+    *out << frame.name;
+}
 
 std::string deeplyNested(std::size_t depth)
 {

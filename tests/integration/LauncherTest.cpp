@@ -58,15 +58,16 @@ TEST_F(LauncherTest, StartTwiceRunsOnce)
     launcher().start();
     ASSERT_TRUE(connect());
     ASSERT_TRUE(waitForStatuses(3));
-    for (int pass = 0; pass < 20; ++pass)
-        runOnce();
+    ASSERT_TRUE(pingRoundTrip());
     // One "offline" from the one start, then the connection's statuses.
     EXPECT_EQ(shownStatuses(),
         (std::vector<velmora::DeviceStatus> {velmora::DeviceStatus::offline,
             velmora::DeviceStatus::connecting, velmora::DeviceStatus::connected}));
 }
 
-TEST_F(LauncherTest, StopThenStartRunsAgainWithoutConnecting)
+// A stopped agent ignores the reachability reports, so start() connects itself when the network
+// was last reported reachable.
+TEST_F(LauncherTest, StopThenStartRunsAgainAndConnects)
 {
     launcher().start();
     ASSERT_TRUE(connect());
@@ -75,9 +76,13 @@ TEST_F(LauncherTest, StopThenStartRunsAgainWithoutConnecting)
     ASSERT_TRUE(runUntil([&] { return !server().hasOpenConnection(); }));
     launcher().start();
     EXPECT_TRUE(launcher().isRunning());
-    ASSERT_TRUE(waitForStatuses(4));
-    EXPECT_EQ(shownStatuses().back(), velmora::DeviceStatus::offline);
-    EXPECT_EQ(server().openedConnectionCount(), 1u);
+    ASSERT_TRUE(waitForRegisters(2));
+    ASSERT_TRUE(waitForStatuses(6));
+    EXPECT_EQ(shownStatuses(),
+        (std::vector<velmora::DeviceStatus> {velmora::DeviceStatus::offline, velmora::DeviceStatus::connecting,
+            velmora::DeviceStatus::connected, velmora::DeviceStatus::offline, velmora::DeviceStatus::connecting,
+            velmora::DeviceStatus::connected}));
+    EXPECT_EQ(server().openedConnectionCount(), 2u);
 }
 
 TEST_F(LauncherTest, StopBeforeStartDoesNothing)

@@ -329,18 +329,35 @@ TEST_F(WebSocketTest, DropsWritesWhileNotConnected)
         (std::vector<LoopbackWebSocketServer::Frame> {{true, "first"}, {true, "second"}}));
 }
 
-TEST_F(WebSocketTest, IgnoresConnectWhileOpeningOrOpen)
+// Half-way the client pings; a peer that answers nothing at all is given up at the limit.
+TEST_F(WebSocketTest, AnOpenConnectionThatStaysSilentEndsWithAnError)
+{
+    server_.setUpgradeAnswer(LoopbackWebSocketServer::UpgradeAnswer::acceptThenFallSilent);
+    URLRequest request {NSURL::URLWithString(server_.url()), 60.0};
+    request.idleInterval = 0.2;
+    auto client = WebSocket::create(request);
+    client->setDelegate(delegate_);
+    client->connect();
+    ASSERT_TRUE(waitForEvents("connected"));
+    ASSERT_TRUE(waitForEvents("error"));
+    EXPECT_EQ(delegate_->names(), (std::vector<std::string> {"connected", "error"}));
+}
+
+// The old connection, opening or open, is given up or closed without another word to the delegate.
+TEST_F(WebSocketTest, ConnectWhileOpeningOrOpenReplacesTheConnection)
 {
     auto client = makeClient(server_.url());
     client->connect();
     client->connect();
     ASSERT_TRUE(waitForEvents("connected"));
     client->connect();
-    // Handled in order: once "probe" arrives, the last connect() has been handled too.
+    ASSERT_TRUE(waitForEvents("connected", 2));
+    ASSERT_TRUE(runUntil([&] { return !server_.receivedCloses().empty(); }));
+    EXPECT_EQ(server_.receivedCloses().front().code, 1000);
+    // Handled in order: once "probe" arrives, everything before it has been handled too.
     client->write("probe");
     ASSERT_TRUE(waitForServerFrames(1));
-    EXPECT_EQ(server_.acceptedConnectionCount(), 1u);
-    EXPECT_EQ(delegate_->names(), (std::vector<std::string> {"connected"}));
+    EXPECT_EQ(delegate_->names(), (std::vector<std::string> {"connected", "connected"}));
 }
 
 TEST_F(WebSocketTest, ConnectWhileClosingOpensOnceTheCloseHasCompleted)

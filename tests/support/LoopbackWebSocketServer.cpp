@@ -231,7 +231,8 @@ private:
             return;
         isOpen_ = true;
         recorder_->opened();
-        read();
+        if (answer_ != Server::UpgradeAnswer::acceptThenFallSilent)
+            read();
         performNext();
     }
 

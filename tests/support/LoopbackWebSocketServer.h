@@ -21,6 +21,9 @@ public:
         never,
         /// Answers the upgrade request with "403 Forbidden".
         decline,
+        /// Accepts the upgrade, then reads nothing, so that pings go unanswered, as from a peer
+        /// that went away without a word.
+        acceptThenFallSilent,
     };
     struct Frame {
         bool isText = true;

@@ -1,11 +1,11 @@
 #include "support/TemporaryDirectory.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
@@ -16,9 +16,10 @@ TemporaryDirectory::TemporaryDirectory()
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     const char* made = mkdtemp(buffer.data());
+    // Thrown, not asserted: the kit serves programs without a test framework too.
     if (!made)
-        ADD_FAILURE() << "cannot create a temporary folder from " << pattern;
-    path_ = made ? made : "";
+        throw std::runtime_error("cannot create a temporary folder from " + pattern);
+    path_ = made;
 }
 
 TemporaryDirectory::~TemporaryDirectory()
@@ -28,7 +29,7 @@ TemporaryDirectory::~TemporaryDirectory()
     std::error_code error;
     std::filesystem::remove_all(path_, error);
     if (error)
-        ADD_FAILURE() << "cannot remove " << path_ << ": " << error.message();
+        std::cerr << "cannot remove " << path_ << ": " << error.message() << '\n';
 }
 
 void TemporaryDirectory::writeFile(const std::string& name, const std::string& text) const
@@ -36,10 +37,12 @@ void TemporaryDirectory::writeFile(const std::string& name, const std::string& t
     const std::filesystem::path file = pathOf(name);
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    ASSERT_FALSE(error) << error.message();
+    if (error)
+        throw std::runtime_error("cannot create " + file.parent_path().string() + ": " + error.message());
     std::ofstream stream(file, std::ios::binary | std::ios::trunc);
     stream << text;
-    ASSERT_TRUE(stream.good()) << "cannot write " << file;
+    if (!stream.good())
+        throw std::runtime_error("cannot write " + file.string());
 }
 
 std::string TemporaryDirectory::readFile(const std::string& name) const

@@ -192,6 +192,8 @@ TEST_F(XMLBuilderTest, TextsKeepTheirExactFormThroughTheParser)
         { "ForbiddenCharacters", std::string("a\0b\x01" "c\x1F" "d\xEF\xBF\xBE", 10),
             "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c\xEF\xBF\xBD" "d\xEF\xBF\xBD" },
         { "Blanks", "  padded  ", "  padded  " },
+        { "NonCharacterLookalikes", "x\xEF\xBC\x81y\xEF\xBF\xBDz&\xEF\xBF\xBF",
+            "x\xEF\xBC\x81y\xEF\xBF\xBDz&amp;\xEF\xBF\xBD" },
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);

@@ -6,7 +6,8 @@
 
 class NSURL;
 
-/// What a WebSocket client opens: a URL and the time the opening may take. It carries no
+/// What a WebSocket client opens: a URL, the time the opening may take and how long an open
+/// connection may stay silent. It carries no
 /// header fields of its own.
 struct URLRequest {
     /// The URL; none makes every connection attempt fail with an error event.
@@ -15,4 +16,8 @@ struct URLRequest {
     /// take together. A value that is not positive counts as the default; longer than a day
     /// counts as a day.
     NSTimeInterval timeoutInterval = 60.0;
+    /// Seconds an open connection may stay silent before it is given up (a ping goes out
+    /// half-way), and that a close handshake may take. Not positive counts as the default;
+    /// longer than a day counts as a day.
+    NSTimeInterval idleInterval = 30.0;
 };

@@ -39,6 +39,10 @@ struct WebSocketPong {
 /// The connection attempt or the connection failed.
 struct WebSocketError {
     std::optional<std::string> description;
+    /// Set when what the server sent broke the protocol (a malformed frame 1002, text that is
+    /// not UTF-8 1007, a message over the size limit 1009): the code of the close frame that
+    /// the client sent before it dropped the connection.
+    std::optional<std::uint16_t> closeCode;
 };
 /// Whether the connection is viable. The Linux client never reports it.
 struct WebSocketViabilityChanged {

@@ -1,5 +1,6 @@
 #include "Net/WebSocketConnection.h"
 
+#include "Net/WebSocket.h"
 #include "Net/WebSocketDelivery.h"
 #include "Net/WebSocketEndpoint.h"
 #include "Net/WebSocketEvent.h"
@@ -49,6 +50,18 @@ static bool isDroppedConnection(const beast::error_code& error)
     return error == net::error::eof || error == net::error::connection_reset
         || error == net::error::connection_aborted || error == net::error::broken_pipe
         || error == ssl::error::stream_truncated;
+}
+
+// The close code the client sent when what the server sent broke the protocol.
+static std::optional<std::uint16_t> protocolCloseCode(const beast::error_code& error)
+{
+    if (error == websocket::error::message_too_big)
+        return static_cast<std::uint16_t>(websocket::close_code::too_big);
+    if (error == websocket::error::bad_frame_payload)
+        return static_cast<std::uint16_t>(websocket::close_code::bad_payload);
+    if (error == websocket::condition::protocol_violation)
+        return static_cast<std::uint16_t>(websocket::close_code::protocol_error);
+    return std::nullopt;
 }
 
 static std::map<std::string, std::string> headerFields(const http::response<http::string_body>& response)
@@ -110,7 +123,7 @@ public:
     {
         assert(strand_.running_in_this_thread());
         if (setUpError_)
-            return endOnIo(WebSocketError {setUpError_.message()});
+            return endOnIo(WebSocketError {setUpError_.message(), std::nullopt});
         // One deadline for resolving, connecting and both handshakes: the resolver has no
         // timeout of its own.
         deadline_.expires_after(endpoint_.timeout);
@@ -149,6 +162,17 @@ public:
         }
     }
 
+    void supersedeOnIo() override
+    {
+        assert(strand_.running_in_this_thread());
+        isSilenced_ = true;
+        whenEnded_ = nullptr;
+        if (phase_ == Phase::open)
+            return closeOnIo(websocket::close_code::normal);
+        if (phase_ == Phase::opening)
+            abandonOnIo();
+    }
+
     void abandonOnIo() override
     {
         assert(strand_.running_in_this_thread());
@@ -164,7 +188,7 @@ private:
     {
         if (error == net::error::operation_aborted || phase_ != Phase::opening)
             return; // Cancelled, or the opening finished first.
-        endOnIo(WebSocketError {beast::error_code(beast::error::timeout).message()});
+        endOnIo(WebSocketError {beast::error_code(beast::error::timeout).message(), std::nullopt});
     }
 
     void onResolve(beast::error_code error, const tcp::resolver::results_type& results)
@@ -215,9 +239,11 @@ private:
         websocket::stream_base::timeout timeouts {};
         // Bounds the close handshake; the opening has the deadline.
         timeouts.handshake_timeout = endpoint_.timeout;
-        timeouts.idle_timeout = websocket::stream_base::none();
-        timeouts.keep_alive_pings = false;
+        // A peer that vanished without a word is noticed: a ping half-way, then the end.
+        timeouts.idle_timeout = endpoint_.idleLimit;
+        timeouts.keep_alive_pings = true;
         stream.set_option(timeouts);
+        stream.read_message_max(WebSocket::maximumMessageSize);
         stream.auto_fragment(false); // one write, one frame
         stream.async_handshake(response_, endpoint_.hostField, endpoint_.target,
             beast::bind_front_handler(&BasicWebSocketConnection::onHandshake, self()));
@@ -301,6 +327,11 @@ private:
     {
         assert(strand_.running_in_this_thread());
         isCloseStarted_ = true;
+        // A close on a half-open connection must not keep the next one waiting for a minute.
+        websocket::stream_base::timeout timeouts {};
+        stream_->get_option(timeouts);
+        timeouts.handshake_timeout = endpoint_.idleLimit;
+        stream_->set_option(timeouts);
         stream_->async_close(websocket::close_reason(closeCode_),
             beast::bind_front_handler(&BasicWebSocketConnection::onClose, self()));
     }
@@ -331,7 +362,7 @@ private:
         }
         if (phase_ == Phase::open && isDroppedConnection(error))
             return endOnIo(WebSocketPeerClosed {});
-        endOnIo(WebSocketError {error.message()});
+        endOnIo(WebSocketError {error.message(), protocolCloseCode(error)});
     }
 
     void endOnIo(WebSocketEvent terminal)
@@ -356,7 +387,11 @@ private:
         beast::get_lowest_layer(*stream_).close();
     }
 
-    void deliver(WebSocketEvent event) { deliverToDelegate(owner_, std::move(event)); }
+    void deliver(WebSocketEvent event)
+    {
+        if (!isSilenced_)
+            deliverToDelegate(owner_, std::move(event));
+    }
 
     WebSocketStrand strand_;
     const WebSocketEndpoint endpoint_;
@@ -374,6 +409,8 @@ private:
     Phase phase_ = Phase::opening;
     std::uint16_t closeCode_ = websocket::close_code::normal;
     bool isCloseStarted_ = false;
+    // A newer connection took over: nothing more of this one is delivered.
+    bool isSilenced_ = false;
 };
 
 } // namespace

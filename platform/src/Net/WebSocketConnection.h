@@ -30,6 +30,9 @@ public:
     virtual void enqueueOnIo(std::string text) = 0;
     // Closes with closeCode once the queued frames are written; aborts an opening.
     virtual void closeOnIo(std::uint16_t closeCode) = 0;
+    // A newer connection takes over: closes an open connection with 1000, gives up an opening
+    // one, and delivers nothing more, not even a terminal event.
+    virtual void supersedeOnIo() = 0;
     // Drops the connection at once and delivers nothing more, not even a terminal event.
     virtual void abandonOnIo() = 0;
 };

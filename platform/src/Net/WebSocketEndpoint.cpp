@@ -9,6 +9,7 @@
 #include <arpa/inet.h>
 
 constexpr auto defaultTimeout = std::chrono::seconds(60);
+constexpr auto defaultIdleLimit = std::chrono::seconds(30);
 constexpr auto longestTimeout = std::chrono::hours(24);
 
 static std::string lowercased(std::string text)
@@ -24,10 +25,11 @@ static bool isIPAddress(const std::string& host)
     return inet_pton(AF_INET, host.c_str(), address) == 1 || inet_pton(AF_INET6, host.c_str(), address) == 1;
 }
 
-static std::chrono::steady_clock::duration timeoutFor(double seconds)
+static std::chrono::steady_clock::duration timeoutFor(
+    double seconds, std::chrono::steady_clock::duration fallback)
 {
     if (!(seconds > 0))
-        return defaultTimeout;
+        return fallback;
     if (seconds >= std::chrono::duration<double>(longestTimeout).count())
         return longestTimeout;
     return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -64,6 +66,7 @@ std::optional<WebSocketEndpoint> endpointForRequest(const URLRequest& request, s
     endpoint.target = url->percentEncodedPath().empty() ? "/" : url->percentEncodedPath();
     if (url->query())
         endpoint.target += "?" + *url->query();
-    endpoint.timeout = timeoutFor(request.timeoutInterval);
+    endpoint.timeout = timeoutFor(request.timeoutInterval, defaultTimeout);
+    endpoint.idleLimit = timeoutFor(request.idleInterval, defaultIdleLimit);
     return endpoint;
 }

@@ -19,6 +19,8 @@ struct WebSocketEndpoint {
     // The request target: the URL's path and query, "/" for an empty path.
     std::string target;
     std::chrono::steady_clock::duration timeout {};
+    // Silence after which an open connection is given up; also bounds a close handshake.
+    std::chrono::steady_clock::duration idleLimit {};
 };
 
 // The endpoint for request; none when the request has no URL with the scheme "ws" or "wss"

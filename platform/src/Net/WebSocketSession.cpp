@@ -7,6 +7,7 @@
 
 #include <cassert>
 #include <utility>
+#include <vector>
 
 using Phase = WebSocketConnection::Phase;
 
@@ -27,7 +28,11 @@ void WebSocket::Session::connectOnIo()
         switch (connection_->phaseOnIo()) {
         case Phase::opening:
         case Phase::open:
-            return;
+            // Often after a change of network, when the old connection may be half-open.
+            connection_->supersedeOnIo();
+            std::erase_if(superseded_, [](const auto& old) { return old.expired(); });
+            superseded_.push_back(connection_);
+            break;
         case Phase::closing:
             // Opening now would mix this connection's events with the next one's.
             shouldOpenWhenEnded_ = true;
@@ -62,6 +67,11 @@ void WebSocket::Session::abandonOnIo()
     if (connection_)
         connection_->abandonOnIo();
     connection_.reset();
+    // A close still under way must not hold up the I/O thread's end.
+    for (const auto& old : std::exchange(superseded_, {})) {
+        if (auto connection = old.lock())
+            connection->abandonOnIo();
+    }
 }
 
 void WebSocket::Session::openOnIo()
@@ -70,7 +80,7 @@ void WebSocket::Session::openOnIo()
     auto endpoint = endpointForRequest(request_, failure);
     if (!endpoint) {
         connection_.reset();
-        deliverToDelegate(owner_, WebSocketError {failure});
+        deliverToDelegate(owner_, WebSocketError {failure, std::nullopt});
         return;
     }
     connection_

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The I/O side of a client: the strand that every step runs on and the current connection.
 // Everything the client's members ask for is posted here. I/O strand only, except strand().
@@ -31,6 +32,8 @@ private:
     const std::weak_ptr<WebSocket> owner_;
     // None before the first connect().
     std::shared_ptr<WebSocketConnection> connection_;
+    // Connections that a newer one replaced and that may still be closing.
+    std::vector<std::weak_ptr<WebSocketConnection>> superseded_;
     // connect() came while the connection was closing.
     bool shouldOpenWhenEnded_ = false;
     bool isAbandoned_ = false;

@@ -46,6 +46,13 @@ public:
         const auto texts = messages();
         return std::find(texts.begin(), texts.end(), message) != texts.end();
     }
+    /// Whether a message holds part anywhere.
+    bool mentions(const std::string& part) const
+    {
+        const auto texts = messages();
+        return std::any_of(texts.begin(), texts.end(),
+            [&](const std::string& text) { return text.find(part) != std::string::npos; });
+    }
     std::size_t count(const std::string& message) const
     {
         const auto texts = messages();

@@ -1,6 +1,6 @@
 #include "viewtree/LowercaseLetters.h"
 
-#include "viewtree/ValidUTF8.h"
+#include "core/ValidUTF8.h"
 
 #include <Foundation/NSRegularExpression.h>
 

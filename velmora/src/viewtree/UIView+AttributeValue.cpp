@@ -1,6 +1,7 @@
 #include "viewtree/UIView+AttributeValue.h"
 
 #include "core/RunOnMainThread.h"
+#include "core/ValidUTF8.h"
 #include "velmora/Velmora.h"
 #include "viewtree/UIView+AbsoluteFrame.h"
 #include "viewtree/UIView+Frame.h"
@@ -8,7 +9,6 @@
 #include "viewtree/UIView+PlayerLayer.h"
 #include "viewtree/UIView+StackedImage.h"
 #include "viewtree/UIView+UndefinedKey.h"
-#include "viewtree/ValidUTF8.h"
 #include "viewtree/VideoAttributeValue.h"
 #include "viewtree/XMLAttributeGroup.h"
 
@@ -96,9 +96,9 @@ std::optional<std::string> videoValue(UIView& view, XMLAttribute attribute)
     return std::nullopt;
 }
 
-std::optional<std::string> valueByGroup(UIView& view, XMLAttribute attribute)
+std::optional<std::string> valueByGroup(UIView& view, XMLAttribute attribute, XMLAttributeGroup attributeGroup)
 {
-    switch (group(attribute, view)) {
+    switch (attributeGroup) {
     case XMLAttributeGroup::keyValue:
         return objectForKeyedSubscript(view, lookupKey(attribute));
     case XMLAttributeGroup::font:
@@ -120,8 +120,10 @@ std::optional<std::string> valueByGroup(UIView& view, XMLAttribute attribute)
 std::optional<std::string> attributeValue(UIView& view, XMLAttribute attribute)
 {
     installUndefinedKeyOverride();
-    auto value = valueByGroup(view, attribute);
-    if (value)
+    const auto attributeGroup = group(attribute, view);
+    auto value = valueByGroup(view, attribute, attributeGroup);
+    // Keyed values come back already made valid.
+    if (value && attributeGroup != XMLAttributeGroup::keyValue)
         value = validUTF8(std::move(*value));
     return value;
 }

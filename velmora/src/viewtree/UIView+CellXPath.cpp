@@ -1,8 +1,8 @@
 #include "viewtree/UIView+CellXPath.h"
 
 #include "core/RunOnMainThread.h"
+#include "core/ValidUTF8.h"
 #include "viewtree/UIView+CellIndexPath.h"
-#include "viewtree/ValidUTF8.h"
 #include "viewtree/XMLTextEncoding.h"
 #include "viewtree/XPathLiteral.h"
 #include "viewtree/XPathSelector.h"

@@ -1,6 +1,7 @@
 #include "viewtree/UIView+KeyedLookup.h"
 
 #include "core/RunOnMainThread.h"
+#include "core/ValidUTF8.h"
 #include "viewtree/ElementType.h"
 #include "viewtree/UIColor+Velmora.h"
 #include "viewtree/UIView+CellIndexPath.h"
@@ -8,7 +9,6 @@
 #include "viewtree/UIView+KeyValueRead.h"
 #include "viewtree/UIView+UndefinedKey.h"
 #include "viewtree/UIView+VideoView.h"
-#include "viewtree/ValidUTF8.h"
 
 #include <UIKit/UIButton.h>
 #include <UIKit/UICollectionViewCell.h>
@@ -26,20 +26,26 @@ namespace {
 std::optional<std::optional<std::string>> classLookup(UIView& view, std::string_view key)
 {
     using Answer = std::optional<std::optional<std::string>>;
-    if (const auto* button = dynamic_cast<const UIButton*>(&view); button && key == "color") {
-        return runOnMainThread([&]() -> Answer {
-            const auto& label = button->titleLabel();
-            if (!label || !label->textColor())
-                return std::optional<std::string>();
-            return rgbaText(*label->textColor());
-        });
+    // The key first: it rules out most classes without a type test.
+    if (key == "color") {
+        if (const auto* button = dynamic_cast<const UIButton*>(&view)) {
+            return runOnMainThread([&]() -> Answer {
+                const auto& label = button->titleLabel();
+                if (!label || !label->textColor())
+                    return std::optional<std::string>();
+                return rgbaText(*label->textColor());
+            });
+        }
     }
-    if (const auto* tabBar = dynamic_cast<const UITabBar*>(&view)) {
-        if (key == "tintColor")
-            return std::optional<std::string>(); // no value, not the key-value read
-        if (key == "selectedImageTintColor")
+    if (key == "tintColor" || key == "selectedImageTintColor") {
+        if (const auto* tabBar = dynamic_cast<const UITabBar*>(&view)) {
+            if (key == "tintColor")
+                return std::optional<std::string>(); // no value, not the key-value read
             return runOnMainThread([&] { return rgbaText(*tabBar->tintColor()); });
+        }
     }
+    if (key != "index" && key != "reuseId")
+        return std::nullopt;
     const bool isCell
         = dynamic_cast<const UITableViewCell*>(&view) || dynamic_cast<const UICollectionViewCell*>(&view);
     if (isCell && key == "index") {

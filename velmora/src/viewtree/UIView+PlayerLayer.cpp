@@ -18,6 +18,8 @@ struct PlayerLayerBox {
     std::weak_ptr<AVPlayerLayer> layer;
 };
 
+thread_local PlayerLayerReadingScope* currentReadingScope = nullptr;
+
 } // namespace
 
 std::shared_ptr<AVPlayerLayer> velmoraAVPlayerLayer(UIView& view)
@@ -54,8 +56,29 @@ void findAVPlayerLayer(UIView& view)
 
 std::shared_ptr<AVPlayerLayer> playerLayer(UIView& view)
 {
-    findAVPlayerLayer(view);
-    return velmoraAVPlayerLayer(view);
+    auto* scope = currentReadingScope;
+    if (!scope || &scope->view_ != &view) {
+        findAVPlayerLayer(view);
+        return velmoraAVPlayerLayer(view);
+    }
+    if (!scope->searched_) {
+        findAVPlayerLayer(view);
+        scope->layer_ = velmoraAVPlayerLayer(view);
+        scope->searched_ = true;
+    }
+    return scope->layer_;
+}
+
+PlayerLayerReadingScope::PlayerLayerReadingScope(UIView& view)
+    : view_(view)
+    , outer_(currentReadingScope)
+{
+    currentReadingScope = this;
+}
+
+PlayerLayerReadingScope::~PlayerLayerReadingScope()
+{
+    currentReadingScope = outer_;
 }
 
 } // namespace velmora

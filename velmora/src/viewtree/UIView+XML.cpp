@@ -7,6 +7,7 @@
 #include "viewtree/UIView+AttributeValue.h"
 #include "viewtree/UIView+ElementChildren.h"
 #include "viewtree/UIView+Identifier.h"
+#include "viewtree/UIView+PlayerLayer.h"
 #include "viewtree/UIView+XPath.h"
 #include "viewtree/XMLAdapter.h"
 #include "viewtree/XMLBuildOption.h"
@@ -17,6 +18,7 @@
 #include <UIKit/UIView.h>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -92,6 +94,11 @@ std::optional<XMLWrapper> buildXMLNode(
 
 XMLAttributeMap attributeValues(UIView& view, std::span<const XMLAttribute> attributes)
 {
+    // On main nothing changes the layers between these reads: "name", "flag" and the video
+    // attributes share one player-layer search.
+    std::optional<PlayerLayerReadingScope> playerLayerScope;
+    if (NSThread::isMainThread())
+        playerLayerScope.emplace(view);
     XMLAttributeMap values;
     for (const auto attribute : attributes) {
         std::string name(rawValue(attribute));

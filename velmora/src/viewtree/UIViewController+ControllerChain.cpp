@@ -1,8 +1,8 @@
 #include "viewtree/UIViewController+ControllerChain.h"
 
 #include "core/RunOnMainThread.h"
+#include "core/ValidUTF8.h"
 #include "viewtree/UIView+Identifier.h"
-#include "viewtree/ValidUTF8.h"
 
 #include <UIKit/UISplitViewController.h>
 #include <UIKit/UITabBarController.h>

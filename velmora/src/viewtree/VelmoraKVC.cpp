@@ -8,6 +8,9 @@ namespace velmora {
 
 std::optional<KeyValue> velmoraKVCValue(UIView& view, std::string_view key)
 {
+    // The key before the type test: most reads are neither.
+    if (key != "keyboardType" && key != "image")
+        return std::nullopt;
     if (const auto* textField = dynamic_cast<const UITextField*>(&view); textField && key == "keyboardType")
         return KeyValue(static_cast<std::int64_t>(textField->keyboardType()));
     if (const auto* imageView = dynamic_cast<const UIImageView*>(&view); imageView && key == "image") {

@@ -71,33 +71,53 @@ void XMLElement::appendXML(std::string& text, std::size_t level) const
     text += ">\n";
 }
 
+namespace {
+
+// Bytes written as they are: everything but the five markup characters, C0 controls and the lead
+// byte of U+FFFE / U+FFFF.
+bool isPlainByte(unsigned char byte)
+{
+    return byte >= 0x20 && byte != '&' && byte != '"' && byte != '\'' && byte != '>' && byte != '<'
+        && byte != 0xEF;
+}
+
+} // namespace
+
 void appendEscapedAttributeValue(std::string& text, const std::string& value)
 {
-    for (std::size_t index = 0; index < value.size(); ++index) {
+    std::size_t index = 0;
+    while (index < value.size()) {
+        // Runs of plain bytes in one append.
+        std::size_t plainEnd = index;
+        while (plainEnd < value.size() && isPlainByte(static_cast<unsigned char>(value[plainEnd])))
+            ++plainEnd;
+        text.append(value, index, plainEnd - index);
+        index = plainEnd;
+        if (index == value.size())
+            break;
         const auto byte = static_cast<unsigned char>(value[index]);
         switch (byte) {
-        case '&': text += "&amp;"; continue;
-        case '"': text += "&quot;"; continue;
-        case '\'': text += "&apos;"; continue;
-        case '>': text += "&gt;"; continue;
-        case '<': text += "&lt;"; continue;
-        case '\t': text += "&#9;"; continue;
-        case '\n': text += "&#10;"; continue;
-        case '\r': text += "&#13;"; continue;
-        default: break;
+        case '&': text += "&amp;"; break;
+        case '"': text += "&quot;"; break;
+        case '\'': text += "&apos;"; break;
+        case '>': text += "&gt;"; break;
+        case '<': text += "&lt;"; break;
+        case '\t': text += "&#9;"; break;
+        case '\n': text += "&#10;"; break;
+        case '\r': text += "&#13;"; break;
+        default:
+            if (byte < 0x20) {
+                text += replacementCharacter;
+            } else if (index + 2 < value.size() && value[index + 1] == '\xBF'
+                && (value[index + 2] == '\xBE' || value[index + 2] == '\xBF')) {
+                // U+FFFE and U+FFFF are the two non-characters XML forbids that UTF-8 can carry.
+                text += replacementCharacter;
+                index += 2;
+            } else {
+                text += static_cast<char>(byte);
+            }
         }
-        if (byte < 0x20) {
-            text += replacementCharacter;
-            continue;
-        }
-        // U+FFFE and U+FFFF are the two non-characters XML forbids that UTF-8 can carry.
-        if (byte == 0xEF && index + 2 < value.size() && value[index + 1] == '\xBF'
-            && (value[index + 2] == '\xBE' || value[index + 2] == '\xBF')) {
-            text += replacementCharacter;
-            index += 2;
-            continue;
-        }
-        text += static_cast<char>(byte);
+        ++index;
     }
 }
 

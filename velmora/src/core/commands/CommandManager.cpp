@@ -13,7 +13,6 @@
 #include <Foundation/NSOperationQueue.h>
 #include <UIKit/UIWindow.h>
 
-#include <exception>
 
 namespace velmora {
 
@@ -46,8 +45,9 @@ void CommandManager::invoke(CommandType type, const JSONObject& json, const std:
     } catch (const SocketCmdException& failure) {
         handle(failure.error(), event, json);
         return;
-    } catch (const std::exception&) {
-        // A typed model that did not decode: logged only, no reply.
+    } catch (...) {
+        // A typed model that did not decode, or any other throw: logged only, no reply. Nothing
+        // may leave for the run loop, which would end the app.
         VELM_LOG(LogLevel::error, "Has to be investigated!");
         return;
     }

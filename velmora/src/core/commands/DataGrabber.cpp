@@ -6,22 +6,15 @@
 
 #include <Dispatch/Dispatch.h>
 #include <Foundation/NSOperationQueue.h>
+#include <Foundation/NSThread.h>
 #include <Foundation/NSTimer.h>
 #include <UIKit/UIView.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace velmora {
-
-// A completion may hold the last reference to the grabber, whose queue must not be destroyed on
-// one of its own workers: such a last reference is let go on main.
-static void releaseOnMain(std::shared_ptr<DataGrabber>&& grabber)
-{
-    if (grabber.use_count() == 1)
-        dispatch_async(dispatch_get_main_queue(), [last = std::move(grabber)] {});
-    grabber.reset();
-}
 
 DataGrabber::DataGrabber(std::shared_ptr<UIView> view, std::weak_ptr<SocketsProtocol> interactor)
     : interactor_(std::move(interactor))
@@ -33,7 +26,12 @@ DataGrabber::DataGrabber(std::shared_ptr<UIView> view, std::weak_ptr<SocketsProt
     queue_->setMaxConcurrentOperationCount(NSOperationQueue::defaultMaxConcurrentOperationCount);
 }
 
-DataGrabber::~DataGrabber() = default;
+DataGrabber::~DataGrabber()
+{
+    // Off main this may be one of the queue's own workers, which must not destroy the queue.
+    if (!NSThread::isMainThread())
+        dispatch_async(dispatch_get_main_queue(), [queue = std::move(queue_)] {});
+}
 
 std::shared_ptr<UIView> DataGrabber::view() const
 {
@@ -64,6 +62,10 @@ void DataGrabber::add(std::shared_ptr<DataGrabberCommand> command)
     }
     command->setCompletionBlock(makeCompletion(command));
     if (auto operation = std::dynamic_pointer_cast<VelmoraOperation>(command)) {
+        {
+            std::scoped_lock lock(mutex_);
+            chains_.push_back({command->identifier(), operation, false});
+        }
         queue_->addOperation(std::move(operation));
         return;
     }
@@ -80,18 +82,37 @@ void DataGrabber::add(std::shared_ptr<DataGrabberCommand> command)
 
 void DataGrabber::cancel(std::int64_t identifier)
 {
-    std::vector<std::shared_ptr<NSOperation>> candidates = queue_->operations();
+    std::shared_ptr<VelmoraOperation> cancelled;
     {
         std::scoped_lock lock(mutex_);
-        candidates.insert(candidates.end(), scheduledOps_.begin(), scheduledOps_.end());
-    }
-    for (const auto& candidate : candidates) {
-        const auto command = std::dynamic_pointer_cast<DataGrabberCommand>(candidate);
-        if (command && command->identifier() == identifier) {
-            candidate->cancel();
-            return;
+        const auto isWaiting = [&](const Chain& chain) {
+            return std::find(scheduledOps_.begin(), scheduledOps_.end(), chain.operation) != scheduledOps_.end();
+        };
+        auto found = std::find_if(chains_.begin(), chains_.end(), [&](const Chain& chain) {
+            return chain.identifier == identifier && !chain.isCancelled && !isWaiting(chain);
+        });
+        if (found == chains_.end()) {
+            // The waiting copies, in the order scheduled.
+            for (const auto& waiting : scheduledOps_) {
+                found = findChain(*waiting);
+                if (found != chains_.end() && found->identifier == identifier && !found->isCancelled)
+                    break;
+                found = chains_.end();
+            }
         }
+        if (found == chains_.end())
+            return;
+        // The chain ends now, whatever its operation is doing; its completion removes it.
+        found->isCancelled = true;
+        cancelled = found->operation;
     }
+    cancelled->cancel();
+}
+
+std::vector<DataGrabber::Chain>::iterator DataGrabber::findChain(const VelmoraOperation& operation)
+{
+    return std::find_if(chains_.begin(), chains_.end(),
+        [&](const Chain& chain) { return chain.operation.get() == &operation; });
 }
 
 std::function<void()> DataGrabber::makeCompletion(const std::shared_ptr<DataGrabberCommand>& command)
@@ -106,7 +127,6 @@ std::function<void()> DataGrabber::makeCompletion(const std::shared_ptr<DataGrab
             auto command = weakCommand.lock();
             if (operation && grabber && command)
                 grabber->operationDidComplete(*operation, command);
-            releaseOnMain(std::move(grabber));
         };
     }
     return [weakGrabber, weakCommand] {
@@ -114,26 +134,44 @@ std::function<void()> DataGrabber::makeCompletion(const std::shared_ptr<DataGrab
         auto command = weakCommand.lock();
         if (grabber && command)
             grabber->commandDidComplete(command);
-        releaseOnMain(std::move(grabber));
     };
 }
 
 void DataGrabber::operationDidComplete(
     VelmoraOperation& operation, const std::shared_ptr<DataGrabberCommand>& command)
 {
-    // A cancelled run sends nothing and ends its chain.
-    if (operation.isCancelled())
-        return;
+    std::shared_ptr<VelmoraOperation> copyOperation;
+    if (!operation.isCancelled() && operation.interval() && !command->errorCode()) {
+        if (auto copy = command->copyCommand()) {
+            if (auto current = view())
+                copy->setView(std::move(current));
+            copy->setCompletionBlock(makeCompletion(copy));
+            copyOperation = std::dynamic_pointer_cast<VelmoraOperation>(std::move(copy));
+        }
+    }
+    std::shared_ptr<VelmoraOperation> ended;
+    {
+        std::scoped_lock lock(mutex_);
+        const auto chain = findChain(operation);
+        // A cancelled run sends nothing and ends its chain; so does a cancel of the chain that
+        // came after the run had finished.
+        if (chain == chains_.end() || chain->isCancelled || operation.isCancelled()) {
+            if (chain != chains_.end()) {
+                ended = std::move(chain->operation);
+                chains_.erase(chain);
+            }
+            return;
+        }
+        // From here a cancel finds the copy, even before it waits on its timer.
+        if (copyOperation) {
+            ended = std::exchange(chain->operation, copyOperation);
+        } else {
+            ended = std::move(chain->operation);
+            chains_.erase(chain);
+        }
+    }
     report(*command);
-    if (!operation.interval() || command->errorCode())
-        return;
-    auto copy = command->copyCommand();
-    if (!copy)
-        return;
-    if (auto current = view())
-        copy->setView(std::move(current));
-    copy->setCompletionBlock(makeCompletion(copy));
-    if (auto copyOperation = std::dynamic_pointer_cast<VelmoraOperation>(copy))
+    if (copyOperation)
         schedule(std::move(copyOperation));
 }
 
@@ -165,19 +203,28 @@ void DataGrabber::schedule(std::shared_ptr<VelmoraOperation> copy)
             auto grabber = weakGrabber.lock();
             if (!grabber)
                 return;
-            grabber->removeScheduled(copy);
-            if (!copy->isCancelled())
+            if (grabber->removeScheduled(copy))
                 grabber->queue().addOperation(copy);
         });
     });
 }
 
-void DataGrabber::removeScheduled(const std::shared_ptr<VelmoraOperation>& copy)
+bool DataGrabber::removeScheduled(const std::shared_ptr<VelmoraOperation>& copy)
 {
+    std::shared_ptr<VelmoraOperation> ended;
     std::scoped_lock lock(mutex_);
     const auto found = std::find(scheduledOps_.begin(), scheduledOps_.end(), copy);
     if (found != scheduledOps_.end())
         scheduledOps_.erase(found);
+    if (!copy->isCancelled())
+        return true;
+    // Cancelled while waiting: it never runs, so its chain ends here.
+    const auto chain = findChain(*copy);
+    if (chain != chains_.end()) {
+        ended = std::move(chain->operation);
+        chains_.erase(chain);
+    }
+    return false;
 }
 
 void DataGrabber::report(const DataGrabberCommand& command)

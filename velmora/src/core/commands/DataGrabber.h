@@ -20,8 +20,10 @@ class VelmoraOperation;
 
 // Runs the "dataGrabber" commands: operations on its own wide queue "DataGrabberQueue", set text
 // at once on main; sends every reply under the command's type; repeats a command that has an
-// interval, after that interval, for as long as its runs succeed; cancels by identifier.
-// add() and cancel() run on main; completions, report() and schedule() on any thread.
+// interval, after that interval, for as long as its runs succeed; cancels by identifier. A
+// repeating request is one chain, findable from add() until it ends, so that a cancel that comes
+// between two runs still ends it. add() and cancel() run on main; completions, report() and
+// schedule() on any thread.
 class DataGrabber final : public Loggable, public std::enable_shared_from_this<DataGrabber> {
 public:
     DataGrabber(std::shared_ptr<UIView> view, std::weak_ptr<SocketsProtocol> interactor);
@@ -34,8 +36,9 @@ public:
     void setView(std::shared_ptr<UIView> view);
 
     void add(std::shared_ptr<DataGrabberCommand> command);
-    // Cancels the first command with the identifier among the queue's operations (waiting and
-    // running, in order) and then the copies waiting on their timers; one per call.
+    // Ends the first chain with the identifier: chains whose operation is queued, running or
+    // being reported first, in the order added, then those waiting on their timers, in the order
+    // scheduled; one per call. An ended chain sends no more replies.
     void cancel(std::int64_t identifier);
     // The completion to install on command; it holds the command and the grabber weakly.
     std::function<void()> makeCompletion(const std::shared_ptr<DataGrabberCommand>& command);
@@ -47,23 +50,37 @@ public:
     NSOperationQueue& queue() { return *queue_; }
 
 private:
-    void removeScheduled(const std::shared_ptr<VelmoraOperation>& copy);
+    // One request's runs: the operation of its current run or waiting copy.
+    struct Chain {
+        std::int64_t identifier = 0;
+        std::shared_ptr<VelmoraOperation> operation;
+        bool isCancelled = false;
+    };
+
+    // The chain whose current operation is operation; mutex_ held.
+    std::vector<Chain>::iterator findChain(const VelmoraOperation& operation);
+    // Takes a copy whose timer fired out of scheduledOps_; false when it was cancelled meanwhile,
+    // which ends its chain.
+    bool removeScheduled(const std::shared_ptr<VelmoraOperation>& copy);
     void operationDidComplete(
         VelmoraOperation& operation, const std::shared_ptr<DataGrabberCommand>& command);
     void commandDidComplete(const std::shared_ptr<DataGrabberCommand>& command);
 
     // The container, which owns the grabber, is held weakly.
     const std::weak_ptr<SocketsProtocol> interactor_;
-    const std::shared_ptr<NSOperationQueue> queue_;
+    // Let go on main: a completion on one of its workers may drop the grabber's last reference.
+    std::shared_ptr<NSOperationQueue> queue_;
 
-    // Guards view_, commands_ and scheduledOps_, which main and completion threads share.
-    // Never held while calling out.
+    // Guards view_, commands_, scheduledOps_ and chains_, which main and completion threads
+    // share. Never held while calling out.
     mutable std::mutex mutex_;
     std::shared_ptr<UIView> view_;
     // Commands that are not operations (set text), from their start until their completion.
     std::map<std::int64_t, std::shared_ptr<DataGrabberCommand>> commands_;
     // Copies waiting for their repeat timer, in the order scheduled.
     std::vector<std::shared_ptr<VelmoraOperation>> scheduledOps_;
+    // Every chain from add() until it ends, in the order added.
+    std::vector<Chain> chains_;
 };
 
 } // namespace velmora

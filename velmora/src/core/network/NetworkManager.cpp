@@ -2,6 +2,7 @@
 
 #include "core/FrameworkBundle.h"
 #include "core/VELMConfigProtocol.h"
+#include "core/ValidUTF8.h"
 #include "core/commands/CommandManager.h"
 #include "core/commands/DeviceStatusCommand.h"
 #include "core/network/WebSocketManager.h"
@@ -35,13 +36,13 @@ JSONObject NetworkManager::makeRegisterParams()
     const auto& environment = NSProcessInfo::processInfo();
     for (const char* name : {"appId", "remoteId", "role", "platform"}) {
         if (auto value = environment.environmentValue(name))
-            params[name] = std::move(*value);
+            params[name] = validUTF8(std::move(*value)); // else the register frame could not be written
     }
     if (const auto bundle = frameworkBundle()) {
         const auto& info = bundle->infoDictionary();
         const auto version = info.find("CFBundleShortVersionString");
         if (version != info.end() && version->is_string())
-            params["version"] = *version;
+            params["version"] = validUTF8(version->get<std::string>());
     }
     return params;
 }
@@ -50,8 +51,10 @@ void NetworkManager::start()
 {
     reportDeviceStatus(*commandManager_, overlayPresenter_.lock(), DeviceStatus::offline);
     // Normally not delivered: the connection opens later, and registers again then.
-    if (socketManager_)
+    if (socketManager_) {
         socketManager_->emit("register", socketManager_->registerParams());
+        socketManager_->start();
+    }
 }
 
 void NetworkManager::sendResponse(const JSONObject& json, const SocketCommandProtocol& sender)

@@ -29,7 +29,8 @@ public:
 
     LogTag defaultLoggingTag() const override { return LogTag::interactor; }
 
-    // Reports the status offline and writes "register". Main thread.
+    // Reports the status offline and writes "register"; after a stop, connects again when the
+    // network is reachable. Main thread.
     void start();
 
     void sendResponse(const JSONObject& json, const SocketCommandProtocol& sender) override;

@@ -65,11 +65,17 @@ void WebSocketManager::startConnectionNotifier(const ReachabilityMonitor::Factor
     // The monitor lives as long as the manager; its callbacks hold the manager weakly.
     std::weak_ptr<WebSocketManager> weakSelf = weak_from_this();
     reachability_->setWhenReachable([weakSelf] {
-        if (auto self = weakSelf.lock())
+        if (auto self = weakSelf.lock()) {
+            self->isNetworkReachable_ = true;
             self->connect();
+        }
     });
     reachability_->setWhenUnreachable([weakSelf] {
-        if (auto self = weakSelf.lock())
+        auto self = weakSelf.lock();
+        if (!self)
+            return;
+        self->isNetworkReachable_ = false;
+        if (!self->isStopped_)
             self->reportStatus(DeviceStatus::offline);
     });
     if (reachability_->startNotifier())
@@ -78,6 +84,18 @@ void WebSocketManager::startConnectionNotifier(const ReachabilityMonitor::Factor
 
 void WebSocketManager::connect()
 {
+    if (isStopped_)
+        return;
+    serverFaultReconnectsLeft_ = 1;
+    // The client closes the old connection; its end is the agent's own doing and reports nothing.
+    if (phase_ != Phase::idle)
+        reportStatus(DeviceStatus::offline);
+    openConnection();
+}
+
+void WebSocketManager::openConnection()
+{
+    phase_ = Phase::connecting;
     reportStatus(DeviceStatus::connecting);
     socket_->connect();
     const auto& url = socket_->request().url;
@@ -87,15 +105,38 @@ void WebSocketManager::connect()
 
 void WebSocketManager::disconnect()
 {
+    isStopped_ = true;
+    phase_ = Phase::idle;
     socket_->disconnect(1000);
     VELM_LOG(LogLevel::verbose, "Disconnecting...");
+}
+
+void WebSocketManager::start()
+{
+    if (!std::exchange(isStopped_, false))
+        return; // Not stopped: the reachability reports drive the connection.
+    if (isNetworkReachable_)
+        connect();
+}
+
+void WebSocketManager::connectionEnded(const std::string& reason, bool isCausedByServer)
+{
+    if (isStopped_)
+        return;
+    phase_ = Phase::idle;
+    VELM_LOG(LogLevel::error, "Socket connection ended, reason: " + reason);
+    reportStatus(DeviceStatus::offline);
+    if (isCausedByServer && serverFaultReconnectsLeft_ > 0) {
+        --serverFaultReconnectsLeft_;
+        openConnection();
+    }
 }
 
 void WebSocketManager::websocketReceivedEvent(const WebSocketEvent& event)
 {
     // What an event logs is logged here, after it is handled, so that the line names this
-    // function. Errors, cancellations and viability changes change no status and start no
-    // reconnection: the next reachable report connects.
+    // function. A cancellation was asked for and reports nothing; viability changes are only
+    // hints.
     using Line = std::optional<std::pair<LogLevel, std::string>>;
     const Line line = std::visit(
         Overloaded {
@@ -118,15 +159,22 @@ void WebSocketManager::websocketReceivedEvent(const WebSocketEvent& event)
             [](const WebSocketPong&) -> Line {
                 return {{LogLevel::verbose, "Websocket received pong"}};
             },
-            // A close by the peer is only warned about, under its case's name.
-            [&event](const WebSocketPeerClosed&) -> Line {
+            // A drop by the peer reports offline and is warned about under its case's name.
+            [this, &event](const WebSocketPeerClosed&) -> Line {
+                connectionEnded("the server dropped the connection", /*isCausedByServer=*/false);
                 return {{LogLevel::warning, "Unknown event case received " + std::string(name(event))}};
             },
+            [this](const WebSocketError& error) -> Line {
+                std::string reason = error.description.value_or("unknown error");
+                if (error.closeCode)
+                    reason += ", code: " + std::to_string(*error.closeCode);
+                connectionEnded(reason, /*isCausedByServer=*/error.closeCode.has_value());
+                return std::nullopt;
+            },
+            [](const WebSocketCancelled&) -> Line { return std::nullopt; },
             [](const WebSocketPing&) -> Line { return std::nullopt; },
-            [](const WebSocketError&) -> Line { return std::nullopt; },
             [](const WebSocketViabilityChanged&) -> Line { return std::nullopt; },
             [](const WebSocketReconnectSuggested&) -> Line { return std::nullopt; },
-            [](const WebSocketCancelled&) -> Line { return std::nullopt; },
         },
         event);
     if (line)
@@ -135,6 +183,9 @@ void WebSocketManager::websocketReceivedEvent(const WebSocketEvent& event)
 
 void WebSocketManager::websocketConnected()
 {
+    if (isStopped_)
+        return; // Opened just before stop(); its close is on the way.
+    phase_ = Phase::connected;
     VELM_LOG(LogLevel::verbose, "Socket is connected");
     reportStatus(DeviceStatus::connected);
     emit("register", registerParams_);
@@ -142,7 +193,9 @@ void WebSocketManager::websocketConnected()
 
 void WebSocketManager::websocketDisconnected(const std::string& reason, std::uint16_t statusCode)
 {
-    reportStatus(DeviceStatus::offline);
+    phase_ = Phase::idle;
+    if (!isStopped_)
+        reportStatus(DeviceStatus::offline);
     VELM_LOG(LogLevel::verbose,
         "Socket is disconnected, reason: " + reason + ", code: " + std::to_string(statusCode));
 }
@@ -150,6 +203,7 @@ void WebSocketManager::websocketDisconnected(const std::string& reason, std::uin
 void WebSocketManager::websocketReceivedMessage(const std::string& text)
 {
     VELM_LOG(LogLevel::debug, "Socket recieved message: " + text);
+    serverFaultReconnectsLeft_ = 1; // the server speaks the protocol again
     const auto frame = parseFrame(text);
     if (!frame)
         return;
@@ -190,8 +244,13 @@ std::optional<JSONObject> WebSocketManager::jsonify(const std::string& data)
 
 void WebSocketManager::emit(const std::string& socket, const JSONObject& payload)
 {
-    if (!NSJSONSerialization::isValidJSONObject(payload))
-        return; // A value JSON cannot hold: the whole payload is dropped.
+    if (!NSJSONSerialization::isValidJSONObject(payload)) {
+        // A value JSON cannot hold: the whole payload is dropped, but never unseen.
+        VELM_LOG(LogLevel::error,
+            "Can't present dict as a JSON "
+                + payload.dump(-1, ' ', false, JSONObject::error_handler_t::replace) + " for " + socket);
+        return;
+    }
     const auto text = NSJSONSerialization::dataWithJSONObject(payload);
     if (!text) {
         VELM_LOG(LogLevel::debug,

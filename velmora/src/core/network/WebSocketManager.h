@@ -20,11 +20,13 @@ namespace velmora {
 class CommandManager;
 class OverlayPresenterProtocol;
 
-// Keeps the one connection to the server: connects whenever the network is reported reachable,
-// registers the device on every connection, reports its connection states as device statuses,
-// parses every text frame into an event name and a payload, answers "ping" itself and hands
-// every other message to the command manager. Main thread, except the sending members (any
-// thread).
+// Keeps the one connection to the server: connects whenever the network is reported reachable
+// (replacing a connection open then), registers the device on every connection, reports its
+// connection states as device statuses (every end it did not ask for reports offline; after an
+// end caused by what the server sent it connects again once), stays away from the server from
+// stop() until start(), parses every text frame into an event name and a payload, answers "ping"
+// itself and hands every other message to the command manager. Main thread, except the sending
+// members (any thread).
 class WebSocketManager final : public SocketsProtocol,
                                public Loggable,
                                public WebSocketDelegate,
@@ -45,9 +47,12 @@ public:
     void emit(const std::string& socket, const JSONObject& payload) override;
     void emitMessage(const std::string& socket, const std::string& message) override;
 
+    // Replaces an open or opening connection: offline, then connecting. Ignored while stopped.
     void connect();
-    // Closes the connection with code 1000.
+    // Closes the connection with code 1000 and stays disconnected until start().
     void disconnect();
+    // After disconnect(): connects again when the network was last reported reachable.
+    void start();
 
     void websocketReceivedEvent(const WebSocketEvent& event) override;
     void websocketConnected();
@@ -70,6 +75,9 @@ public:
 private:
     void startConnectionNotifier(const ReachabilityMonitor::Factory& makeReachability);
     void reportStatus(DeviceStatus status);
+    void openConnection();
+    // An end the agent did not ask for.
+    void connectionEnded(const std::string& reason, bool isCausedByServer);
 
     const std::shared_ptr<WebSocket> socket_;
     const std::shared_ptr<CommandManager> commandManager_;
@@ -77,6 +85,16 @@ private:
     const JSONObject registerParams_;
     // None when it could not be made. Main thread.
     std::shared_ptr<ReachabilityMonitor> reachability_;
+
+    // Main thread.
+    enum class Phase { idle, connecting, connected };
+    Phase phase_ = Phase::idle;
+    bool isStopped_ = false;
+    bool isNetworkReachable_ = false;
+    // Reconnections left after an end caused by the server; restored by a reachable report and
+    // by a message received, so that a server that breaks every connection at once is not
+    // called again and again.
+    int serverFaultReconnectsLeft_ = 1;
 };
 
 } // namespace velmora

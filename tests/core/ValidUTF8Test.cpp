@@ -1,4 +1,4 @@
-#include "viewtree/ValidUTF8.h"
+#include "core/ValidUTF8.h"
 
 #include <gtest/gtest.h>
 

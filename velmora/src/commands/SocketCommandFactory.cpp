@@ -6,6 +6,8 @@
 #include "commands/GetStructureCommand.h"
 #include "commands/InfoCmd.h"
 #include "commands/InspectHideCmd.h"
+#include "commands/InspectLevel.h"
+#include "commands/InspectMoveCmd.h"
 #include "commands/InspectSelectElement.h"
 #include "commands/InspectShowCmd.h"
 #include "commands/Ping.h"
@@ -96,8 +98,10 @@ std::shared_ptr<SocketCommandProtocol> SocketCommandFactory::createAdminCommand(
     case AdminCmdSubtype::info:
         return std::make_shared<InfoCmd>(sockets(), viewConverter_, json);
     case AdminCmdSubtype::movePointer:
+        return std::make_shared<InspectMoveCmd>(overlayPresenter(), json);
     case AdminCmdSubtype::goUnder:
     case AdminCmdSubtype::goUpper:
+        return std::make_shared<InspectLevel>(overlayPresenter(), sockets(), viewConverter_, json, *subtype);
     case AdminCmdSubtype::getSuggestedElements:
     case AdminCmdSubtype::hideSuggestedElements:
         // FIXME: these commands are not built yet; answered as unsupported.

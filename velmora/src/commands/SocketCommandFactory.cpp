@@ -4,6 +4,7 @@
 #include "commands/CommandIdentifier.h"
 #include "commands/DataGrabberCommandFactory.h"
 #include "commands/GetStructureCommand.h"
+#include "commands/HideSuggestedElements.h"
 #include "commands/InfoCmd.h"
 #include "commands/InspectHideCmd.h"
 #include "commands/InspectLevel.h"
@@ -11,6 +12,9 @@
 #include "commands/InspectSelectElement.h"
 #include "commands/InspectShowCmd.h"
 #include "commands/Ping.h"
+#include "commands/SuggestElements.h"
+#include "commands/SuggestElementsModel.h"
+#include "viewtree/SuggestedElementsManager.h"
 #include "core/commands/DataGrabberCommand.h"
 #include "core/commands/DeviceStatusCommand.h"
 #include "core/commands/SocketCmdError.h"
@@ -103,9 +107,10 @@ std::shared_ptr<SocketCommandProtocol> SocketCommandFactory::createAdminCommand(
     case AdminCmdSubtype::goUpper:
         return std::make_shared<InspectLevel>(overlayPresenter(), sockets(), viewConverter_, json, *subtype);
     case AdminCmdSubtype::getSuggestedElements:
+        return std::make_shared<SuggestElements>(sockets(), SuggestElementsModel::decoded(json), suggestionManager_);
     case AdminCmdSubtype::hideSuggestedElements:
-        // FIXME: these commands are not built yet; answered as unsupported.
-        throw SocketCmdException(SocketCmdError::invalidType);
+        return std::make_shared<HideSuggestedElements>(overlayPresenter(), sockets(), json,
+            suggestionManager_ ? suggestionManager_->suggestedViews : std::nullopt);
     }
     throw SocketCmdException(SocketCmdError::invalidType);
 }

@@ -12,8 +12,11 @@
 #include "commands/InspectSelectElement.h"
 #include "commands/InspectShowCmd.h"
 #include "commands/Ping.h"
+#include "commands/PreviewDataCommand.h"
 #include "commands/SuggestElements.h"
 #include "commands/SuggestElementsModel.h"
+#include "commands/TestQueryCommand.h"
+#include "commands/TestSummaryCommand.h"
 #include "viewtree/SuggestedElementsManager.h"
 #include "core/commands/DataGrabberCommand.h"
 #include "core/commands/DeviceStatusCommand.h"
@@ -69,10 +72,11 @@ std::shared_ptr<SocketCommandProtocol> SocketCommandFactory::createCommand(
     case CommandType::dataGrabber:
         return DataGrabberCommandFactory().createCommand(json);
     case CommandType::previewData:
+        return std::make_shared<PreviewDataCommand>(overlayPresenter(), viewConverter_, json);
     case CommandType::testQuery:
+        TestQueryCommand(sockets(), json);
     case CommandType::testSummary:
-        // FIXME: the preview and test commands are not built yet; answered as unsupported.
-        throw SocketCmdException(SocketCmdError::invalidType);
+        return std::make_shared<TestSummaryCommand>(overlayPresenter(), json);
     }
     throw SocketCmdException(SocketCmdError::invalidType);
 }

@@ -1,3 +1,4 @@
+#include "commands/InspectHideCmd.h"
 #include "commands/InspectLevel.h"
 #include "commands/InspectMoveCmd.h"
 
@@ -112,4 +113,21 @@ TEST_F(InspectPointerCommandsTest, LevelWithoutAnElementAnswersFailedAndShowsNot
     EXPECT_EQ(sent[0].payload["result"], "failed");
     EXPECT_EQ(sent[0].payload["type"], "elementNotFound");
     EXPECT_TRUE(presenter->requests().empty());
+}
+
+TEST_F(InspectPointerCommandsTest, HideAnswersFailedOnlyWhileTheOverlayShows)
+{
+    velmora::InspectHideCmd before(presenter, sockets);
+    before.setIdentifier(6);
+    before.start();
+    presenter->presentOverlay();
+    velmora::InspectHideCmd shown(presenter, sockets);
+    shown.setIdentifier(6);
+    shown.start();
+    const auto sent = sockets->sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].payload, (JSONObject {{"uid", "6"}, {"result", "success"}}));
+    EXPECT_EQ(sent[1].payload, (JSONObject {{"uid", "6"}, {"result", "failed"}}));
+    EXPECT_EQ(presenter->requests(), (std::vector<std::string> {"hideSelection", "showStatusBadge", "presentOverlay",
+                                         "hideSelection", "showStatusBadge"}));
 }

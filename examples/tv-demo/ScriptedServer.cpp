@@ -156,7 +156,8 @@ int main(int argc, char** argv)
     script.send(R"(["adminCommand", {"type": "hideSuggestedElements", "uid": 29, "elements": []}])",
         "draw every suggestion");
     script.printReplies(1);
-    script.send(R"(["previewData", {"result": "success", "title": "Tap Play", "val": {"xpath": "//UIButton"}}])",
+    script.send(
+        R"(["previewData", {"result": "success", "title": "Tap Play", "val": {"xpath": "//UIButton"}}])",
         "a test line's preview (no reply)");
     script.printReplies(0, 500ms);
     script.send(R"(["testSummary", {"result": "success"}])", "the test's outcome (no reply)");

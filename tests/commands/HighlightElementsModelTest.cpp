@@ -1,5 +1,5 @@
-#include "commands/HighlightElements.h"
 #include "commands/HighlightElementsModel.h"
+#include "commands/HighlightElements.h"
 #include "commands/ModelDecodingError.h"
 
 #include <gtest/gtest.h>
@@ -20,19 +20,23 @@ JSONObject elements(JSONObject list)
 
 TEST(HighlightElementsModelTest, DecodesLeniently)
 {
-    const JSONObject twoElements = JSONObject::array({{{"selectors", {{"xpath", "//A"}}}}, {{"selectors", {{"id", "b"}}}}});
+    const JSONObject twoElements
+        = JSONObject::array({{{"selectors", {{"xpath", "//A"}}}}, {{"selectors", {{"id", "b"}}}}});
     const struct {
         JSONObject json;
         std::optional<std::int64_t> identifier;
         Paths update, remove, suggest, add;
     } cases[] = {
-        {{{"uid", "3"}, {"changes", {{"add", elements(twoElements)}}}}, std::nullopt, {}, {}, {}, Paths {std::vector<std::string> {"//A"}}},
-        {{{"uid", 3}, {"changes", {{"remove", elements(JSONObject::array())}}}}, 3, {}, Paths {std::vector<std::string> {}}, {}, {}},
+        {{{"uid", "3"}, {"changes", {{"add", elements(twoElements)}}}}, std::nullopt, {}, {}, {},
+            Paths {std::vector<std::string> {"//A"}}},
+        {{{"uid", 3}, {"changes", {{"remove", elements(JSONObject::array())}}}}, 3, {},
+            Paths {std::vector<std::string> {}}, {}, {}},
         {{{"uid", 7.5}, {"changes", {{"update", JSONObject::object()}}}}, std::nullopt, {}, {}, {}, {}},
         // One element without selectors spoils every list.
-        {{{"changes", {{"add", elements(twoElements)}, {"suggest", elements({{{"name", "x"}}})}}}}, std::nullopt,
-            {}, {}, {}, {}},
-        {{{"changes", {{"suggest", elements({{{"selectors", {{"xpath", 5}}}}})}}}}, std::nullopt, {}, {}, {}, {}},
+        {{{"changes", {{"add", elements(twoElements)}, {"suggest", elements({{{"name", "x"}}})}}}},
+            std::nullopt, {}, {}, {}, {}},
+        {{{"changes", {{"suggest", elements({{{"selectors", {{"xpath", 5}}}}})}}}}, std::nullopt, {}, {}, {},
+            {}},
         {{{"changes", {{"update", {{"other", JSONObject::array()}}}}}}, std::nullopt, {}, {}, {}, {}},
     };
     for (const auto& c : cases) {

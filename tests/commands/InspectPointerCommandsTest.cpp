@@ -128,6 +128,7 @@ TEST_F(InspectPointerCommandsTest, HideAnswersFailedOnlyWhileTheOverlayShows)
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].payload, (JSONObject {{"uid", "6"}, {"result", "success"}}));
     EXPECT_EQ(sent[1].payload, (JSONObject {{"uid", "6"}, {"result", "failed"}}));
-    EXPECT_EQ(presenter->requests(), (std::vector<std::string> {"hideSelection", "showStatusBadge", "presentOverlay",
-                                         "hideSelection", "showStatusBadge"}));
+    EXPECT_EQ(presenter->requests(),
+        (std::vector<std::string> {
+            "hideSelection", "showStatusBadge", "presentOverlay", "hideSelection", "showStatusBadge"}));
 }

@@ -46,9 +46,9 @@ TEST(SuggestElementsModelTest, DecodesStrictlyWithNullAsAbsent)
     EXPECT_FALSE(nulls.identifier);
     EXPECT_FALSE(nulls.withStructure);
     EXPECT_EQ(SuggestElementsModel::decoded({{"uid", 7.0}}).identifier, 7);
-    for (const JSONObject& bad : {JSONObject {{"uid", "7"}}, JSONObject {{"uid", 7.5}}, JSONObject {{"uid", true}},
-             JSONObject {{"uid", 1}, {"withStructure", 1}}, JSONObject {{"uid", 1}, {"type", 3}},
-             JSONObject::array()})
+    for (const JSONObject& bad : {JSONObject {{"uid", "7"}}, JSONObject {{"uid", 7.5}},
+             JSONObject {{"uid", true}}, JSONObject {{"uid", 1}, {"withStructure", 1}},
+             JSONObject {{"uid", 1}, {"type", 3}}, JSONObject::array()})
         EXPECT_THROW(SuggestElementsModel::decoded(bad), velmora::ModelDecodingError) << bad.dump();
     EXPECT_THROW(velmora::SuggestElements(nullptr, nulls, nullptr), velmora::SocketCmdException);
 }
@@ -66,13 +66,16 @@ TEST(HideSuggestedElementsTest, LeavesOutTheNamedOrEverySuggestion)
         {{{"uid", 1}, {"elements", "b"}}, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ids(HideSuggestedElements(nullptr, nullptr, c.data, threeSuggestions()).remainingSuggestions()),
+        EXPECT_EQ(
+            ids(HideSuggestedElements(nullptr, nullptr, c.data, threeSuggestions()).remainingSuggestions()),
             c.drawn)
             << c.data.dump();
-    EXPECT_TRUE(HideSuggestedElements(nullptr, nullptr, {{"uid", 1}, {"elements", JSONObject::array()}}, std::nullopt)
-                    .remainingSuggestions()
-                    .empty());
-    EXPECT_THROW(HideSuggestedElements(nullptr, nullptr, {{"uid", "1"}}, std::nullopt), velmora::SocketCmdException);
+    EXPECT_TRUE(
+        HideSuggestedElements(nullptr, nullptr, {{"uid", 1}, {"elements", JSONObject::array()}}, std::nullopt)
+            .remainingSuggestions()
+            .empty());
+    EXPECT_THROW(
+        HideSuggestedElements(nullptr, nullptr, {{"uid", "1"}}, std::nullopt), velmora::SocketCmdException);
 }
 
 TEST(HideSuggestedElementsTest, DrawsAndAnswersSuccess)

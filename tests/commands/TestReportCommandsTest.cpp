@@ -83,14 +83,18 @@ TEST(TestReportCommandsTest, SummaryShowsItsResult)
 
 TEST(TestReportCommandsTest, BadResultsAndEveryTestQueryAreRefused)
 {
-    for (const JSONObject& json : {JSONObject {{"result", "Success"}}, JSONObject {{"result", 1}}, JSONObject::object(),
-             JSONObject::array()}) {
-        EXPECT_EQ(creationError([&] { velmora::TestSummaryCommand(nullptr, json); }), SocketCmdError::invalidFeedData)
+    for (const JSONObject& json : {JSONObject {{"result", "Success"}}, JSONObject {{"result", 1}},
+             JSONObject::object(), JSONObject::array()}) {
+        EXPECT_EQ(creationError([&] { velmora::TestSummaryCommand(nullptr, json); }),
+            SocketCmdError::invalidFeedData)
             << json.dump();
-        EXPECT_EQ(creationError([&] { PreviewDataCommand(nullptr, nullptr, json); }), SocketCmdError::invalidFeedData)
+        EXPECT_EQ(creationError([&] { PreviewDataCommand(nullptr, nullptr, json); }),
+            SocketCmdError::invalidFeedData)
             << json.dump();
     }
     for (const char* type : {"assert", "button", "wait", "other"})
-        EXPECT_EQ(creationError([&] { velmora::TestQueryCommand(nullptr, {{"type", type}}); }),
+        EXPECT_EQ(creationError([&] {
+            velmora::TestQueryCommand(nullptr, {{"type", type}});
+        }),
             SocketCmdError::invalidType);
 }

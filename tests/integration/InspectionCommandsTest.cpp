@@ -1,8 +1,8 @@
 #include "integration/SceneAdminExchange.h"
 
+#include "scene/HomeViewController.h"
 #include <UIKit/UIButton.h>
 #include <UIKit/UIScreen.h>
-#include "scene/HomeViewController.h"
 
 #include <gtest/gtest.h>
 
@@ -52,12 +52,12 @@ TEST_F(InspectionCommandsTest, MovesThePointerAndStepsThroughTheStackUnderIt)
 {
     EXPECT_EQ(ask({{"type", "goUpper"}, {"uid", 1}}), failedLookup("1"));
     newRequests();
-    EXPECT_TRUE(exchange(adminFrame({{"type", "inspectMove"}, {"uid", 2}, {"x", 0.5}, {"y", 0.5}}))
-                    .empty());
+    EXPECT_TRUE(exchange(adminFrame({{"type", "inspectMove"}, {"uid", 2}, {"x", 0.5}, {"y", 0.5}})).empty());
     const auto screen = UIScreen::mainScreen().bounds().size;
     EXPECT_EQ(presenter().pointerPosition().x, screen.width / 2);
     EXPECT_EQ(presenter().pointerPosition().y, screen.height / 2);
-    EXPECT_EQ(newRequestsExcept("showDeviceStatus"), (std::vector<std::string> {"presentOverlay", "movePointer"}));
+    EXPECT_EQ(
+        newRequestsExcept("showDeviceStatus"), (std::vector<std::string> {"presentOverlay", "movePointer"}));
 
     const auto top = ask({{"type", "selectElement"}, {"uid", 3}});
     ASSERT_EQ(top["result"], "success");
@@ -82,12 +82,14 @@ TEST_F(InspectionCommandsTest, MovesThePointerAndStepsThroughTheStackUnderIt)
         upward.push_back(ask({{"type", "goUpper"}, {"uid", 6}})["_id"]);
     upward.erase(std::unique(upward.begin(), upward.end()), upward.end());
     EXPECT_EQ(upward, std::vector<json>(stack.rbegin(), stack.rend()));
-    EXPECT_EQ(newRequestsExcept("showDeviceStatus"), std::vector<std::string>(2 * depth + 1, "showSelection"));
+    EXPECT_EQ(
+        newRequestsExcept("showDeviceStatus"), std::vector<std::string>(2 * depth + 1, "showSelection"));
 }
 
 TEST_F(InspectionCommandsTest, StepsFromTheElementAPreviewOrTheVideoInfoSelected)
 {
-    EXPECT_TRUE(exchange(frame("previewData", {{"result", "fail"}, {"val", {{"xpath", "//UIButton"}}}})).empty());
+    EXPECT_TRUE(
+        exchange(frame("previewData", {{"result", "fail"}, {"val", {{"xpath", "//UIButton"}}}})).empty());
     const auto underButton = ask({{"type", "goUnder"}, {"uid", 1}});
     EXPECT_EQ(underButton["result"], "success");
     EXPECT_NE(underButton["name"], "UIButton");
@@ -105,10 +107,11 @@ TEST_F(InspectionCommandsTest, ShowHideAndPing)
     EXPECT_EQ(ask({{"type", "inspectShow"}, {"uid", 2}}), (json {{"uid", "2"}, {"result", "success"}}));
     EXPECT_EQ(ask({{"type", "inspectHide"}, {"uid", 6}}), (json {{"uid", "6"}, {"result", "failed"}}));
     EXPECT_EQ(ask({{"type", "ping"}, {"uid", 12}}), (json {{"uid", 12}, {"type", "pong"}}));
-    EXPECT_EQ(ask({{"type", "ping"}, {"uid", "12"}}), (json {{"errorType", "internalError"}, {"uid", notFound}}));
+    EXPECT_EQ(
+        ask({{"type", "ping"}, {"uid", "12"}}), (json {{"errorType", "internalError"}, {"uid", notFound}}));
     auto requests = newRequestsExcept("showDeviceStatus");
-    EXPECT_EQ(requests, (std::vector<std::string> {"presentOverlay", "presentOverlay", "hideSelection",
-                            "showStatusBadge"}));
+    EXPECT_EQ(requests,
+        (std::vector<std::string> {"presentOverlay", "presentOverlay", "hideSelection", "showStatusBadge"}));
 }
 
 TEST_F(InspectionCommandsTest, SuggestsNumbersAndDrawsTheSuggestions)

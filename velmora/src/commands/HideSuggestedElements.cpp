@@ -66,7 +66,8 @@ void HideSuggestedElements::start()
         if (overlayPresenter_)
             overlayPresenter_->showSuggestions(remainingSuggestions());
         if (sockets_)
-            sockets_->sendResponse(AdminCommandResponse::result(false, identifier(), std::nullopt).json(), *this);
+            sockets_->sendResponse(
+                AdminCommandResponse::result(false, identifier(), std::nullopt).json(), *this);
     }
     setFinished(true);
 }

@@ -12,7 +12,8 @@ class OverlayPresenterProtocol;
 // The operation a highlight request would run. Nothing creates it yet, and it does no work.
 class HighlightElements final : public VelmoraOperation {
 public:
-    HighlightElements(std::shared_ptr<OverlayPresenterProtocol> overlayPresenter, HighlightElementsModel model);
+    HighlightElements(
+        std::shared_ptr<OverlayPresenterProtocol> overlayPresenter, HighlightElementsModel model);
 
     const HighlightElementsModel& model() const { return model_; }
     void start() override;

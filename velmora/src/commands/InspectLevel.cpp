@@ -29,7 +29,8 @@ void InspectLevel::start()
         setFinished(true);
         return;
     }
-    const auto result = viewConverter_->shiftSelection(subtype_ == AdminCmdSubtype::goUpper ? 1 : -1, keyWindow());
+    const auto result
+        = viewConverter_->shiftSelection(subtype_ == AdminCmdSubtype::goUpper ? 1 : -1, keyWindow());
     const bool found = result.elementJSON.has_value();
     auto element = result.elementJSON.value_or(JSONObject::object());
     if (const auto xpath = element.find("xpath"); xpath != element.end() && xpath->is_string()) {
@@ -43,11 +44,12 @@ void InspectLevel::start()
         if (overlayPresenter_)
             overlayPresenter_->showSelection(
                 {result.elementFrame, result.selectedId, result.parentsIds, std::nullopt}, true);
-        VELM_LOG(LogLevel::debug,
-            "SUCCESS. Cmd(id: " + std::to_string(identifier()) + " select element finished");
+        VELM_LOG(
+            LogLevel::debug, "SUCCESS. Cmd(id: " + std::to_string(identifier()) + " select element finished");
     } else {
         VELM_LOG(LogLevel::debug,
-            "FAILURE. Cmd(id: " + std::to_string(identifier()) + ") select element failed: unable find element");
+            "FAILURE. Cmd(id: " + std::to_string(identifier())
+                + ") select element failed: unable find element");
     }
     setFinished(true);
 }

@@ -35,7 +35,8 @@ void PreviewDataCommand::start()
     if (converter_)
         hit = converter_->selectElement(dataModel_->xPath, keyWindow(), std::nullopt);
     if (!isCancelled() && presenter_)
-        presenter_->showPreview(*dataModel_, {hit.elementFrame, hit.selectedId, hit.parentsIds, std::nullopt});
+        presenter_->showPreview(
+            *dataModel_, {hit.elementFrame, hit.selectedId, hit.parentsIds, std::nullopt});
     setFinished(true);
 }
 

@@ -17,8 +17,8 @@ class ViewConverter;
 class PreviewDataCommand final : public VelmoraOperation {
 public:
     // Throws SocketCmdException(invalidFeedData) unless "result" is a known result word.
-    PreviewDataCommand(std::shared_ptr<OverlayPresenterProtocol> presenter, std::shared_ptr<ViewConverter> converter,
-        const JSONObject& json);
+    PreviewDataCommand(std::shared_ptr<OverlayPresenterProtocol> presenter,
+        std::shared_ptr<ViewConverter> converter, const JSONObject& json);
 
     const std::optional<PreviewDataModel>& dataModel() const { return dataModel_; }
     void start() override;

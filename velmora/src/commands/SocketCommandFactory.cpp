@@ -17,11 +17,11 @@
 #include "commands/SuggestElementsModel.h"
 #include "commands/TestQueryCommand.h"
 #include "commands/TestSummaryCommand.h"
-#include "viewtree/SuggestedElementsManager.h"
 #include "core/commands/DataGrabberCommand.h"
 #include "core/commands/DeviceStatusCommand.h"
 #include "core/commands/SocketCmdError.h"
 #include "core/commands/SocketCommandProtocol.h"
+#include "viewtree/SuggestedElementsManager.h"
 
 #include <optional>
 
@@ -111,7 +111,8 @@ std::shared_ptr<SocketCommandProtocol> SocketCommandFactory::createAdminCommand(
     case AdminCmdSubtype::goUpper:
         return std::make_shared<InspectLevel>(overlayPresenter(), sockets(), viewConverter_, json, *subtype);
     case AdminCmdSubtype::getSuggestedElements:
-        return std::make_shared<SuggestElements>(sockets(), SuggestElementsModel::decoded(json), suggestionManager_);
+        return std::make_shared<SuggestElements>(
+            sockets(), SuggestElementsModel::decoded(json), suggestionManager_);
     case AdminCmdSubtype::hideSuggestedElements:
         return std::make_shared<HideSuggestedElements>(overlayPresenter(), sockets(), json,
             suggestionManager_ ? suggestionManager_->suggestedViews : std::nullopt);

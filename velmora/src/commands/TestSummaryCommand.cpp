@@ -19,7 +19,8 @@ TestSummaryResultType requiredResult(const JSONObject& data)
 
 } // namespace
 
-TestSummaryCommand::TestSummaryCommand(std::shared_ptr<OverlayPresenterProtocol> presenter, const JSONObject& data)
+TestSummaryCommand::TestSummaryCommand(
+    std::shared_ptr<OverlayPresenterProtocol> presenter, const JSONObject& data)
     : presenter_(std::move(presenter))
     , result_(requiredResult(data))
 {

@@ -141,6 +141,29 @@ int main(int argc, char** argv)
     script.printReplies(1);
     script.send(R"(["adminCommand", {"type": "info", "uid": 23, "kind": "location"}])", "where the app is");
     script.printReplies(1);
+    script.send(R"(["adminCommand", {"type": "inspectMove", "uid": 24, "x": 0.25, "y": 0.5}])",
+        "move the pointer to a quarter across (no reply)");
+    script.printReplies(0, 500ms);
+    script.send(R"(["adminCommand", {"type": "selectElement", "uid": 25}])", "select under the pointer");
+    script.printReplies(1);
+    script.send(R"(["adminCommand", {"type": "goUnder", "uid": 26}])", "the element under it");
+    script.printReplies(1);
+    script.send(R"(["adminCommand", {"type": "goUpper", "uid": 27}])", "and back up");
+    script.printReplies(1);
+    script.send(R"(["adminCommand", {"type": "getSuggestedElements", "uid": 28, "withStructure": false}])",
+        "the suggested elements");
+    script.printReplies(1);
+    script.send(R"(["adminCommand", {"type": "hideSuggestedElements", "uid": 29, "elements": []}])",
+        "draw every suggestion");
+    script.printReplies(1);
+    script.send(
+        R"(["previewData", {"result": "success", "title": "Tap Play", "val": {"xpath": "//UIButton"}}])",
+        "a test line's preview (no reply)");
+    script.printReplies(0, 500ms);
+    script.send(R"(["testSummary", {"result": "success"}])", "the test's outcome (no reply)");
+    script.printReplies(0, 500ms);
+    script.send(R"(["testQuery", {"type": "assert", "uid": 30}])", "a test query, never supported");
+    script.printReplies(1);
     script.send(R"(["adminCommand", {"type": "teleport", "uid": 8}])", "an admin command of an unknown type");
     script.printReplies(1);
     script.send(R"(["previewData", this is not JSON])", "a malformed payload");

@@ -1,7 +1,6 @@
 #include "core/KeyWindow.h"
 
-#include "integration/AgentOnLoopbackTest.h"
-#include "scene/TVDemoScene.h"
+#include "integration/SceneAdminExchange.h"
 
 #include <UIKit/UIWindow.h>
 
@@ -17,95 +16,12 @@ namespace {
 
 constexpr std::int64_t notFound = 9223372036854775807;
 
-struct Reply {
-    std::string event;
-    json payload;
-
-    friend bool operator==(const Reply&, const Reply&) = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Reply& reply)
-{
-    return out << reply.event << " " << reply.payload.dump();
-}
-
-std::optional<Reply> parsedFrame(const std::string& frame)
-{
-    const auto parsed = json::parse(frame, nullptr, /*allow_exceptions=*/false);
-    if (!parsed.is_array() || parsed.size() != 2 || !parsed[0].is_string())
-        return std::nullopt;
-    return Reply {parsed[0].get<std::string>(), parsed[1]};
-}
-
-std::string adminFrame(const json& payload)
-{
-    return json::array({"adminCommand", payload}).dump();
-}
+using Reply = SentReply;
 
 } // namespace
 
 // The agent on the sample scene, asked admin commands by the loopback server.
-class AdminCommandTest : public AgentOnLoopbackTest {
-protected:
-    void SetUp() override
-    {
-        AgentOnLoopbackTest::SetUp();
-        show({});
-        launcher().start();
-        ASSERT_TRUE(connect());
-        ASSERT_TRUE(waitForFrames(1)); // register
-    }
-    void TearDown() override
-    {
-        AgentOnLoopbackTest::TearDown();
-        if (scene.windowScene)
-            tvdemo::disconnectTVDemoScene(scene);
-    }
-
-    void show(const tvdemo::TVDemoSceneOptions& options)
-    {
-        if (scene.windowScene)
-            tvdemo::disconnectTVDemoScene(scene);
-        scene = tvdemo::makeTVDemoScene(options);
-    }
-
-    // Sends frame, then a ping, and gives what the agent sent in between: the ping's answer
-    // shows that everything before it was handled.
-    std::vector<Reply> exchange(const std::string& frame)
-    {
-        const auto before = receivedTexts().size();
-        const std::int64_t marker = nextMarker_++;
-        server().sendText(frame);
-        server().sendText(adminFrame({{"type", "ping"}, {"uid", marker}}));
-        const Reply pong {"passToAdmin", {{"uid", marker}, {"type", "pong"}}};
-        std::vector<Reply> replies;
-        const bool answered = runUntil([&] {
-            replies.clear();
-            const auto texts = receivedTexts();
-            for (auto index = before; index < texts.size(); ++index) {
-                const auto reply = parsedFrame(texts[index]);
-                if (reply && *reply == pong)
-                    return true;
-                replies.push_back(reply.value_or(Reply {"unparsable", texts[index]}));
-            }
-            return false;
-        });
-        EXPECT_TRUE(answered) << frame.substr(0, 200);
-        return replies;
-    }
-    // The one reply to an admin request.
-    json ask(const json& payload)
-    {
-        const auto replies = exchange(adminFrame(payload));
-        EXPECT_EQ(replies.size(), 1u) << payload.dump().substr(0, 200);
-        return replies.empty() ? json() : replies.back().payload;
-    }
-
-    tvdemo::TVDemoScene scene;
-
-private:
-    std::int64_t nextMarker_ = 1000;
-};
+using AdminCommandTest = SceneAdminExchange;
 
 TEST_F(AdminCommandTest, CreationErrorsAreAnsweredAndTheAgentStaysUp)
 {

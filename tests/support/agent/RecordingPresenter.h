@@ -62,7 +62,7 @@ public:
     }
     void movePointer(CGPoint to) override
     {
-        record("movePointer", /*attaches=*/true);
+        record("movePointer", /*attaches=*/false);
         std::scoped_lock lock(mutex_);
         pointer_ = to;
     }
@@ -71,7 +71,7 @@ public:
         record("showSelection", /*attaches=*/true);
     }
     void hideSelection() override { record("hideSelection", /*attaches=*/false); }
-    void showElementNotFound() override { record("showElementNotFound", /*attaches=*/true); }
+    void showElementNotFound() override { record("showElementNotFound", /*attaches=*/false); }
     void showPreview(const velmora::PreviewDataModel&, const velmora::ReflectedViewInfo&) override
     {
         record("showPreview", /*attaches=*/true);
@@ -86,10 +86,12 @@ public:
         std::scoped_lock lock(mutex_);
         statuses_.push_back(status);
     }
-    void showStatusBadge() override { record("showStatusBadge", /*attaches=*/true); }
-    void showSuggestions(const std::vector<velmora::ReflectedViewInfo>&) override
+    void showStatusBadge() override { record("showStatusBadge", /*attaches=*/false); }
+    void showSuggestions(const std::vector<velmora::ReflectedViewInfo>& suggestions) override
     {
         record("showSuggestions", /*attaches=*/true);
+        std::scoped_lock lock(mutex_);
+        suggestions_ = suggestions;
     }
 
     void removeOverlays(const std::string& viewId) override
@@ -120,6 +122,12 @@ public:
         std::scoped_lock lock(mutex_);
         hookRequests_.clear();
     }
+    /// The suggestions last asked to be drawn.
+    std::vector<velmora::ReflectedViewInfo> drawnSuggestions() const
+    {
+        std::scoped_lock lock(mutex_);
+        return suggestions_;
+    }
     /// The statuses shown so far, in order.
     std::vector<velmora::DeviceStatusDomainModel> shownStatuses() const
     {
@@ -142,4 +150,5 @@ private:
     std::vector<std::string> requests_;
     std::vector<velmora::DeviceStatusDomainModel> statuses_;
     std::vector<ViewHookRequest> hookRequests_;
+    std::vector<velmora::ReflectedViewInfo> suggestions_;
 };

@@ -4,15 +4,24 @@
 #include "commands/CommandIdentifier.h"
 #include "commands/DataGrabberCommandFactory.h"
 #include "commands/GetStructureCommand.h"
+#include "commands/HideSuggestedElements.h"
 #include "commands/InfoCmd.h"
 #include "commands/InspectHideCmd.h"
+#include "commands/InspectLevel.h"
+#include "commands/InspectMoveCmd.h"
 #include "commands/InspectSelectElement.h"
 #include "commands/InspectShowCmd.h"
 #include "commands/Ping.h"
+#include "commands/PreviewDataCommand.h"
+#include "commands/SuggestElements.h"
+#include "commands/SuggestElementsModel.h"
+#include "commands/TestQueryCommand.h"
+#include "commands/TestSummaryCommand.h"
 #include "core/commands/DataGrabberCommand.h"
 #include "core/commands/DeviceStatusCommand.h"
 #include "core/commands/SocketCmdError.h"
 #include "core/commands/SocketCommandProtocol.h"
+#include "viewtree/SuggestedElementsManager.h"
 
 #include <optional>
 
@@ -63,10 +72,11 @@ std::shared_ptr<SocketCommandProtocol> SocketCommandFactory::createCommand(
     case CommandType::dataGrabber:
         return DataGrabberCommandFactory().createCommand(json);
     case CommandType::previewData:
+        return std::make_shared<PreviewDataCommand>(overlayPresenter(), viewConverter_, json);
     case CommandType::testQuery:
+        TestQueryCommand(sockets(), json);
     case CommandType::testSummary:
-        // FIXME: the preview and test commands are not built yet; answered as unsupported.
-        throw SocketCmdException(SocketCmdError::invalidType);
+        return std::make_shared<TestSummaryCommand>(overlayPresenter(), json);
     }
     throw SocketCmdException(SocketCmdError::invalidType);
 }
@@ -96,12 +106,16 @@ std::shared_ptr<SocketCommandProtocol> SocketCommandFactory::createAdminCommand(
     case AdminCmdSubtype::info:
         return std::make_shared<InfoCmd>(sockets(), viewConverter_, json);
     case AdminCmdSubtype::movePointer:
+        return std::make_shared<InspectMoveCmd>(overlayPresenter(), json);
     case AdminCmdSubtype::goUnder:
     case AdminCmdSubtype::goUpper:
+        return std::make_shared<InspectLevel>(overlayPresenter(), sockets(), viewConverter_, json, *subtype);
     case AdminCmdSubtype::getSuggestedElements:
+        return std::make_shared<SuggestElements>(
+            sockets(), SuggestElementsModel::decoded(json), suggestionManager_);
     case AdminCmdSubtype::hideSuggestedElements:
-        // FIXME: these commands are not built yet; answered as unsupported.
-        throw SocketCmdException(SocketCmdError::invalidType);
+        return std::make_shared<HideSuggestedElements>(overlayPresenter(), sockets(), json,
+            suggestionManager_ ? suggestionManager_->suggestedViews : std::nullopt);
     }
     throw SocketCmdException(SocketCmdError::invalidType);
 }

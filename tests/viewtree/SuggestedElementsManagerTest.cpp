@@ -26,7 +26,7 @@ XMLSelectionResult hit(const std::string& identifier, CGRect frame)
 TEST(SuggestedElementsManagerTest, ZeroFramesAreLeftOutAndTheRestNumberedFromOne)
 {
     SuggestedElementsManager manager;
-    EXPECT_FALSE(manager.suggestedViews.has_value());
+    EXPECT_FALSE(manager.suggestedViews().has_value());
 
     const CGRect first {{0, 0}, {0, 0}};
     const CGRect second {{10, 20}, {30, 40}};
@@ -37,9 +37,9 @@ TEST(SuggestedElementsManagerTest, ZeroFramesAreLeftOutAndTheRestNumberedFromOne
         {second, "B", {"WINDOW", "ROOT"}, 1},
         {third, "C", {"WINDOW", "ROOT"}, 2},
     };
-    EXPECT_EQ(manager.suggestedViews, expected);
+    EXPECT_EQ(manager.suggestedViews(), expected);
 
     manager.setSuggestions({hit("A", first)});
-    ASSERT_TRUE(manager.suggestedViews.has_value());
-    EXPECT_TRUE(manager.suggestedViews->empty());
+    ASSERT_TRUE(manager.suggestedViews().has_value());
+    EXPECT_TRUE(manager.suggestedViews()->empty());
 }

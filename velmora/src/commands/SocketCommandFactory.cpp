@@ -115,7 +115,7 @@ std::shared_ptr<SocketCommandProtocol> SocketCommandFactory::createAdminCommand(
             sockets(), SuggestElementsModel::decoded(json), suggestionManager_);
     case AdminCmdSubtype::hideSuggestedElements:
         return std::make_shared<HideSuggestedElements>(overlayPresenter(), sockets(), json,
-            suggestionManager_ ? suggestionManager_->suggestedViews : std::nullopt);
+            suggestionManager_ ? suggestionManager_->suggestedViews() : std::nullopt);
     }
     throw SocketCmdException(SocketCmdError::invalidType);
 }

@@ -47,8 +47,7 @@ std::vector<JSONObject> SuggestElements::elements(const std::vector<XMLSelection
 void SuggestElements::resetManager()
 {
     elementsManager_->suggestedCells.clear();
-    if (elementsManager_->suggestedViews)
-        elementsManager_->suggestedViews->clear();
+    elementsManager_->clearSuggestedViews();
     elementsManager_->proposableElements.clear();
 }
 

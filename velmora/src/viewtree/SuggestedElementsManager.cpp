@@ -5,6 +5,7 @@
 #include <QuartzCore/CGRect.h>
 
 #include <cstdint>
+#include <mutex>
 
 namespace velmora {
 
@@ -18,7 +19,21 @@ void SuggestedElementsManager::setSuggestions(const std::vector<XMLSelectionResu
         suggestions.push_back(ReflectedViewInfo {result.elementFrame, result.selectedId, result.parentsIds,
             static_cast<std::int64_t>(suggestions.size()) + 1});
     }
-    suggestedViews = std::move(suggestions);
+    std::scoped_lock lock(suggestedViewsMutex_);
+    suggestedViews_ = std::move(suggestions);
+}
+
+std::optional<std::vector<ReflectedViewInfo>> SuggestedElementsManager::suggestedViews() const
+{
+    std::scoped_lock lock(suggestedViewsMutex_);
+    return suggestedViews_;
+}
+
+void SuggestedElementsManager::clearSuggestedViews()
+{
+    std::scoped_lock lock(suggestedViewsMutex_);
+    if (suggestedViews_)
+        suggestedViews_->clear();
 }
 
 } // namespace velmora

@@ -1,0 +1,231 @@
+#include "integration/AgentOnLoopbackTest.h"
+#include "scene/TVDemoScene.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using nlohmann::json;
+
+namespace {
+
+constexpr std::int64_t notFound = 9223372036854775807;
+
+std::string grabberFrame(const json& payload)
+{
+    return json::array({"dataGrabber", payload}).dump();
+}
+
+} // namespace
+
+// The agent on the sample scene, asked data-grabber lookups by the loopback server.
+class GrabberCommandTest : public AgentOnLoopbackTest {
+protected:
+    void SetUp() override
+    {
+        AgentOnLoopbackTest::SetUp();
+        scene = tvdemo::makeTVDemoScene({});
+        launcher().start();
+        ASSERT_TRUE(connect());
+        ASSERT_TRUE(waitForFrames(1)); // register
+    }
+    void TearDown() override
+    {
+        AgentOnLoopbackTest::TearDown();
+        if (scene.windowScene)
+            tvdemo::disconnectTVDemoScene(scene);
+    }
+
+    // The payloads of the "dataGrabber" frames received so far.
+    std::vector<json> grabberReplies() const
+    {
+        std::vector<json> replies;
+        for (const auto& text : receivedTexts()) {
+            const auto parsed = json::parse(text, nullptr, /*allow_exceptions=*/false);
+            if (parsed.is_array() && parsed.size() == 2 && parsed[0] == "dataGrabber")
+                replies.push_back(parsed[1]);
+        }
+        return replies;
+    }
+    // Waits until count grabber replies have arrived.
+    bool waitForReplies(std::size_t count)
+    {
+        return runUntil([&] { return grabberReplies().size() >= count; });
+    }
+    // Sends a ping and waits for its answer: everything the main thread had to do before is done.
+    void settle()
+    {
+        const std::int64_t marker = nextMarker_++;
+        const auto pong = json::array({"passToAdmin", {{"uid", marker}, {"type", "pong"}}});
+        server().sendText(json::array({"adminCommand", {{"type", "ping"}, {"uid", marker}}}).dump());
+        ASSERT_TRUE(runUntil([&] {
+            const auto texts = receivedTexts();
+            return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+                return json::parse(text, nullptr, /*allow_exceptions=*/false) == pong;
+            });
+        }));
+    }
+    // The one reply to a request that does not repeat.
+    json ask(const json& payload)
+    {
+        const auto before = grabberReplies().size();
+        server().sendText(grabberFrame(payload));
+        EXPECT_TRUE(waitForReplies(before + 1)) << payload.dump().substr(0, 200);
+        settle();
+        const auto replies = grabberReplies();
+        EXPECT_EQ(replies.size(), before + 1) << payload.dump().substr(0, 200);
+        return replies.size() > before ? replies[before] : json();
+    }
+    // Lets n intervals of seconds pass, waiting for a reply after each.
+    void repeat(std::size_t n, double seconds)
+    {
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto before = grabberReplies().size();
+            advance(seconds);
+            ASSERT_TRUE(waitForReplies(before + 1));
+        }
+    }
+    // Lets n intervals pass and checks that nothing more arrives.
+    void expectSilence(std::size_t n, double seconds)
+    {
+        const auto before = grabberReplies().size();
+        for (std::size_t i = 0; i < n; ++i) {
+            advance(seconds);
+            settle();
+        }
+        EXPECT_EQ(grabberReplies().size(), before);
+    }
+
+    tvdemo::TVDemoScene scene;
+
+private:
+    std::int64_t nextMarker_ = 1000;
+};
+
+TEST_F(GrabberCommandTest, CreationErrorsAreAnswered)
+{
+    struct Case {
+        json payload;
+        json reply;
+    };
+    const auto internal = [](std::int64_t uid) { return json {{"errorType", "internalError"}, {"uid", uid}}; };
+    const std::vector<Case> cases {
+        {{{"type", "elementProps"}, {"uid", 5}}, internal(5)},
+        {{{"type", "elementExists"}, {"uid", 5}, {"selector", "Play"}}, internal(5)},
+        {{{"type", "elementExists"}, {"selector", json::object()}}, internal(notFound)},
+        {{{"type", "elementExists"}}, internal(notFound)},
+        {{{"type", "location"}, {"uid", "7"}}, internal(notFound)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ask(c.payload), c.reply) << c.payload.dump();
+}
+
+TEST_F(GrabberCommandTest, LookupsAnswerOnce)
+{
+    struct Case {
+        json payload;
+        json reply;
+    };
+    const std::vector<Case> cases {
+        {{{"type", "location"}, {"uid", 7}}, {{"location", "Home"}, {"uid", 7}}},
+        {{{"type", "location"}, {"uid", 8}, {"repeatInterval", "500"}}, {{"location", "Home"}, {"uid", 8}}},
+        {{{"type", "elementExists"}, {"uid", 3}, {"selector", {{"text", "Play"}}}},
+            {{"elementExists", true}, {"uid", 3}}},
+        {{{"type", "elementExists"}, {"uid", 3}, {"selector", {{"text", "Nowhere"}}}},
+            {{"elementExists", false}, {"uid", 3}}},
+        {{{"type", "elementProps"}, {"uid", 4}, {"selector", {{"text", "Nowhere"}}}},
+            {{"elementExists", false}, {"uid", 4}}},
+        {{{"type", "elementProps"}, {"uid", 4}, {"selector", {{"xpath", "//*["}}}},
+            {{"errorType", "syntaxError"}, {"uid", 4}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ask(c.payload), c.reply) << c.payload.dump();
+    // A request repeating only by a text interval runs once.
+    expectSilence(2, 0.5);
+}
+
+TEST_F(GrabberCommandTest, ElementPropsGiveTheAttributesWithAnIdentifier)
+{
+    const auto reply = ask({{"type", "elementProps"}, {"uid", 4}, {"selector", {{"text", "Play"}}}});
+    ASSERT_TRUE(reply.contains("elementProps")) << reply.dump();
+    EXPECT_EQ(reply["uid"], 4);
+    const auto& props = reply["elementProps"];
+    EXPECT_TRUE(props.contains("_id"));
+    EXPECT_FALSE(props.contains("xpath"));
+    EXPECT_EQ(props.value("text", json()), "Play");
+}
+
+TEST_F(GrabberCommandTest, RepeatingLookupAnswersEachIntervalUntilCancelled)
+{
+    struct Case {
+        json payload;
+        json reply;
+    };
+    const std::vector<Case> cases {
+        {{{"type", "location"}, {"uid", 7}, {"repeatInterval", 500}}, {{"location", "Home"}, {"uid", 7}}},
+        {{{"type", "elementExists"}, {"uid", 7}, {"repeatInterval", 500}, {"selector", {{"text", "Play"}}}},
+            {{"elementExists", true}, {"uid", 7}}},
+        {{{"type", "elementExists"}, {"uid", 7}, {"repeatInterval", 500}, {"selector", {{"text", "Nowhere"}}}},
+            {{"elementExists", false}, {"uid", 7}}},
+    };
+    for (const auto& c : cases) {
+        const auto before = grabberReplies().size();
+        server().sendText(grabberFrame(c.payload));
+        ASSERT_TRUE(waitForReplies(before + 1));
+        settle();
+        repeat(3, 0.5);
+        server().sendText(grabberFrame({{"type", "cancelInterval"}, {"cancelInterval", 7}}));
+        settle();
+        expectSilence(3, 0.5);
+        const auto replies = grabberReplies();
+        ASSERT_EQ(replies.size(), before + 4) << c.payload.dump();
+        for (auto index = before; index < replies.size(); ++index)
+            EXPECT_EQ(replies[index], c.reply);
+    }
+}
+
+TEST_F(GrabberCommandTest, InvalidXPathEndsTheChainAfterOneReply)
+{
+    server().sendText(grabberFrame(
+        {{"type", "elementProps"}, {"uid", 4}, {"repeatInterval", 500}, {"selector", {{"xpath", "//*["}}}}));
+    ASSERT_TRUE(waitForReplies(1));
+    settle();
+    expectSilence(3, 0.5);
+    EXPECT_EQ(grabberReplies(), (std::vector<json> {{{"errorType", "syntaxError"}, {"uid", 4}}}));
+}
+
+TEST_F(GrabberCommandTest, OneCancelStopsOnlyOneOfTwoChainsWithTheSameIdentifier)
+{
+    server().sendText(grabberFrame({{"type", "location"}, {"uid", 9}, {"repeatInterval", 500}}));
+    server().sendText(grabberFrame(
+        {{"type", "elementExists"}, {"uid", 9}, {"repeatInterval", 500}, {"selector", {{"text", "Play"}}}}));
+    ASSERT_TRUE(waitForReplies(2));
+    settle();
+    server().sendText(grabberFrame({{"type", "cancelInterval"}, {"cancelInterval", 9}}));
+    settle();
+    repeat(2, 0.5);
+    settle();
+    // One chain goes on, one reply per interval.
+    EXPECT_EQ(grabberReplies().size(), 4u);
+    server().sendText(grabberFrame({{"type", "cancelInterval"}, {"cancelInterval", 9}}));
+    settle();
+    expectSilence(2, 0.5);
+}
+
+TEST_F(GrabberCommandTest, OddIntervalsAreAnsweredAndTheAgentStaysUp)
+{
+    for (const json interval : {json(0), json(-5)}) {
+        const auto before = grabberReplies().size();
+        server().sendText(grabberFrame({{"type", "location"}, {"uid", 11}, {"repeatInterval", interval}}));
+        ASSERT_TRUE(waitForReplies(before + 1)) << interval;
+        server().sendText(grabberFrame({{"type", "cancelInterval"}, {"cancelInterval", 11}}));
+        settle();
+        advance(0.1);
+        settle();
+        EXPECT_EQ(grabberReplies()[before], (json {{"location", "Home"}, {"uid", 11}}));
+    }
+    EXPECT_EQ(ask({{"type", "location"}, {"uid", 12}}), (json {{"location", "Home"}, {"uid", 12}}));
+}

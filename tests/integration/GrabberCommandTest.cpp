@@ -1,5 +1,9 @@
 #include "integration/AgentOnLoopbackTest.h"
+#include "scene/SearchViewController.h"
 #include "scene/TVDemoScene.h"
+
+#include <UIKit/UISearchBar.h>
+#include <UIKit/UITextField.h>
 
 #include <nlohmann/json.hpp>
 
@@ -228,4 +232,80 @@ TEST_F(GrabberCommandTest, OddIntervalsAreAnsweredAndTheAgentStaysUp)
         EXPECT_EQ(grabberReplies()[before], (json {{"location", "Home"}, {"uid", 11}}));
     }
     EXPECT_EQ(ask({{"type", "location"}, {"uid", 12}}), (json {{"location", "Home"}, {"uid", 12}}));
+}
+
+// The sample app started on its Search tab, for typing.
+class SetTextCommandTest : public GrabberCommandTest {
+protected:
+    void SetUp() override
+    {
+        GrabberCommandTest::SetUp();
+        tvdemo::disconnectTVDemoScene(scene);
+        scene = tvdemo::makeTVDemoScene({.tab = tvdemo::TVDemoTab::search});
+    }
+    json setText(const std::string& identifier, const std::string& value, std::int64_t uid = 20)
+    {
+        return ask({{"type", "setText"}, {"uid", uid}, {"value", value},
+            {"selector", {{"xpath", "//*[@accessibilityIdentifier='" + identifier + "']"}}}});
+    }
+};
+
+TEST_F(SetTextCommandTest, TypesIntoTheSearchBarOneCharacterAtATime)
+{
+    EXPECT_EQ(setText("search.bar", "Dune"), (json {{"setText", true}, {"uid", 20}}));
+    EXPECT_EQ(scene.search->searchBar()->text(), "Dune");
+    EXPECT_EQ(scene.search->searches(), (std::vector<std::string> {"D", "Du", "Dun", "Dune"}));
+}
+
+TEST_F(SetTextCommandTest, OffersCombiningMarksAndJoinedEmojiWhole)
+{
+    const std::string accented = "e\xCC\x81"; // e with a combining acute accent
+    const std::string family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
+    EXPECT_EQ(setText("search.bar", accented + family), (json {{"setText", true}, {"uid", 20}}));
+    EXPECT_EQ(scene.search->searches(), (std::vector<std::string> {accented, accented + family}));
+}
+
+TEST_F(SetTextCommandTest, RepliesForEachKindOfTarget)
+{
+    struct Case {
+        std::string identifier;
+        std::string value;
+        json reply;
+    };
+    const std::vector<Case> cases {
+        {"search.code", "Save20", {{"setText", false}, {"uid", 20}}},
+        {"search.code", "AB12", {{"setText", true}, {"uid", 20}}},
+        {"search.results", "x", {{"errorType", "elementNotSupported"}, {"uid", 20}}},
+        {"nowhere", "x", {{"elementExists", false}, {"uid", 20}}},
+        {"search.bar", std::string(10'000, 'q'), {{"setText", true}, {"uid", 20}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(setText(c.identifier, c.value), c.reply) << c.identifier;
+    EXPECT_TRUE(waitForLog("element can not Become First Responder"));
+}
+
+TEST_F(SetTextCommandTest, RefusedCharactersStayOut)
+{
+    EXPECT_EQ(setText("search.code", "Save20"), (json {{"setText", false}, {"uid", 20}}));
+    EXPECT_EQ(scene.search->codeField()->text(), "S20");
+}
+
+TEST_F(SetTextCommandTest, CreationErrorsAreAnswered)
+{
+    struct Case {
+        json payload;
+        json reply;
+    };
+    const auto internal = [](std::int64_t uid) { return json {{"errorType", "internalError"}, {"uid", uid}}; };
+    const std::vector<Case> cases {
+        {{{"type", "setText"}, {"uid", 21}, {"selector", {{"text", "x"}}}}, internal(21)},
+        {{{"type", "setText"}, {"uid", 21}, {"value", 5}, {"selector", {{"text", "x"}}}}, internal(21)},
+        {{{"type", "setText"}, {"value", "x"}, {"selector", {{"text", "x"}}}}, internal(notFound)},
+        {{{"type", "setText"}, {"uid", 22}, {"value", "x"}}, internal(22)},
+        {{{"type", "setText"}, {"uid", 23}, {"value", "x"}, {"selector", {{"xpath", "//*["}}}},
+            {{"errorType", "syntaxError"}, {"uid", 23}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ask(c.payload), c.reply) << c.payload.dump();
+    EXPECT_TRUE(waitForLog("can't init SetText wihtout value"));
 }

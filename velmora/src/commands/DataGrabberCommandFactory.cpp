@@ -4,6 +4,7 @@
 #include "commands/CommandIdentifier.h"
 #include "commands/GrabLocation.h"
 #include "commands/GrabberAction.h"
+#include "commands/SetText.h"
 #include "core/commands/SocketCmdError.h"
 
 #include <string>
@@ -36,10 +37,8 @@ std::shared_ptr<DataGrabberCommand> DataGrabberCommandFactory::createCommand(con
         return std::make_shared<GrabberAction>(json, GrabberActionType::exist);
     if (word == "elementProps")
         return std::make_shared<GrabberAction>(json, GrabberActionType::getProperties);
-    if (word == "setText") {
-        // FIXME: set text is not built yet; answered as unsupported.
-        throw SocketCmdException(SocketCmdError::invalidType);
-    }
+    if (word == "setText")
+        return std::make_shared<SetText>(json);
     VELM_LOG(LogLevel::error, "can't parse grabber cmd type " + word);
     throw SocketCmdException(SocketCmdError::invalidFeedData);
 }

@@ -3,11 +3,17 @@
 #include "scene/TVDemoScene.h"
 
 #include <UIKit/UISearchBar.h>
+#include <UIKit/UISearchBarDelegateObject.h>
+#include <UIKit/UITabBarController.h>
 #include <UIKit/UITextField.h>
+#include <UIKit/UITextFieldDelegateObject.h>
+#include <UIKit/UIViewController.h>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
+#include <ostream>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +21,54 @@
 using nlohmann::json;
 
 namespace {
+
+struct DelegateCall {
+    std::string method;
+    NSRange range {};
+    std::string text;
+
+    friend bool operator==(const DelegateCall&, const DelegateCall&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const DelegateCall& call)
+{
+    return out << call.method << "(" << call.range.location << "," << call.range.length << ") " << call.text;
+}
+
+// A text field delegate that refuses digits and records every call.
+class RecordingFieldDelegate final : public UITextFieldDelegateObject<RecordingFieldDelegate> {
+public:
+    bool textFieldShouldClear(UITextField&) override
+    {
+        calls.push_back({"clear"});
+        return false;
+    }
+    bool textField(UITextField&, NSRange range, const std::string& replacement) override
+    {
+        calls.push_back({"change", range, replacement});
+        return !std::isdigit(static_cast<unsigned char>(replacement.front()));
+    }
+    void textFieldDidEndEditing(UITextField& field) override { calls.push_back({"end", {}, field.text()}); }
+
+    std::vector<DelegateCall> calls;
+};
+
+// A search bar delegate with both the question and the notification.
+class RecordingBarDelegate final : public UISearchBarDelegateObject<RecordingBarDelegate> {
+public:
+    bool searchBar(UISearchBar&, NSRange range, const std::string& replacement) override
+    {
+        calls.push_back({"change", range, replacement});
+        return replacement != "x";
+    }
+    void searchBarTextDidChange(UISearchBar&, const std::string& text) override
+    {
+        calls.push_back({"didChange", {}, text});
+    }
+    void searchBarTextDidEndEditing(UISearchBar& bar) override { calls.push_back({"end", {}, bar.text()}); }
+
+    std::vector<DelegateCall> calls;
+};
 
 constexpr std::int64_t notFound = 9223372036854775807;
 
@@ -308,4 +362,71 @@ TEST_F(SetTextCommandTest, CreationErrorsAreAnswered)
     for (const auto& c : cases)
         EXPECT_EQ(ask(c.payload), c.reply) << c.payload.dump();
     EXPECT_TRUE(waitForLog("can't init SetText wihtout value"));
+}
+
+TEST_F(SetTextCommandTest, DelegatesAreToldInOrderWithTheInsertionPoint)
+{
+    const auto fieldDelegate = std::make_shared<RecordingFieldDelegate>();
+    scene.search->codeField()->setText("old");
+    scene.search->codeField()->setDelegate(fieldDelegate);
+    EXPECT_EQ(setText("search.code", "ab1c"), (json {{"setText", false}, {"uid", 20}}));
+    EXPECT_EQ(scene.search->codeField()->text(), "abc");
+    EXPECT_EQ(fieldDelegate->calls,
+        (std::vector<DelegateCall> {{"clear"}, {"change", {0, 0}, "a"}, {"change", {1, 0}, "b"},
+            {"change", {2, 0}, "1"}, {"change", {2, 0}, "c"}, {"end", {}, "abc"}}));
+
+    const auto barDelegate = std::make_shared<RecordingBarDelegate>();
+    scene.search->searchBar()->setDelegate(barDelegate);
+    EXPECT_EQ(setText("search.bar", "\xC3\xA9x"), (json {{"setText", false}, {"uid", 20}}));
+    EXPECT_EQ(barDelegate->calls,
+        (std::vector<DelegateCall> {{"change", {0, 0}, "\xC3\xA9"}, {"didChange", {}, "\xC3\xA9"},
+            {"change", {2, 0}, "x"}, {"end", {}, "\xC3\xA9"}}));
+
+    // An empty value clears the control and ends editing.
+    fieldDelegate->calls.clear();
+    EXPECT_EQ(setText("search.code", ""), (json {{"setText", true}, {"uid", 20}}));
+    EXPECT_EQ(fieldDelegate->calls, (std::vector<DelegateCall> {{"clear"}, {"end", {}, ""}}));
+}
+
+TEST_F(SetTextCommandTest, WaitsForAPresentationToEndThenFillsOnce)
+{
+    const auto fieldDelegate = std::make_shared<RecordingFieldDelegate>();
+    scene.search->codeField()->setDelegate(fieldDelegate);
+    auto presented = std::make_shared<UIViewController>();
+    scene.tabs->presentViewController(presented);
+    presented->setBeingPresented(true);
+    const auto request = [](const std::string& value) {
+        return grabberFrame({{"type", "setText"}, {"uid", 30}, {"value", value},
+            {"selector", {{"xpath", "//*[@accessibilityIdentifier='search.code']"}}}});
+    };
+    server().sendText(request("OLD"));
+    // A newer request with the same identifier takes the waiting one's place.
+    server().sendText(request("NEW"));
+    settle();
+    expectSilence(3, 0.1);
+    EXPECT_TRUE(fieldDelegate->calls.empty());
+
+    presented->setBeingPresented(false);
+    advance(0.1);
+    ASSERT_TRUE(waitForReplies(1));
+    settle();
+    expectSilence(3, 0.1);
+    EXPECT_EQ(grabberReplies(), (std::vector<json> {{{"setText", true}, {"uid", 30}}}));
+    EXPECT_EQ(scene.search->codeField()->text(), "NEW");
+    EXPECT_EQ(std::count(fieldDelegate->calls.begin(), fieldDelegate->calls.end(), DelegateCall {"clear"}), 1);
+}
+
+TEST_F(SetTextCommandTest, AWatchedControllerThatGoesAwayEndsTheWait)
+{
+    auto presented = std::make_shared<UIViewController>();
+    scene.tabs->presentViewController(presented);
+    presented->setBeingPresented(true);
+    server().sendText(grabberFrame({{"type", "setText"}, {"uid", 31}, {"value", "AB"},
+        {"selector", {{"xpath", "//*[@accessibilityIdentifier='search.code']"}}}}));
+    settle();
+    scene.tabs->dismiss();
+    presented.reset();
+    advance(0.1);
+    ASSERT_TRUE(waitForReplies(1));
+    EXPECT_EQ(grabberReplies(), (std::vector<json> {{{"setText", true}, {"uid", 31}}}));
 }

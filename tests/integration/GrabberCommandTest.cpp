@@ -275,17 +275,25 @@ TEST_F(GrabberCommandTest, OneCancelStopsOnlyOneOfTwoChainsWithTheSameIdentifier
 
 TEST_F(GrabberCommandTest, OddIntervalsAreAnsweredAndTheAgentStaysUp)
 {
-    for (const json interval : {json(0), json(-5)}) {
+    std::int64_t uid = 11;
+    for (const json interval : {json(0), json(-5), json(1e308)}) {
         const auto before = grabberReplies().size();
-        server().sendText(grabberFrame({{"type", "location"}, {"uid", 11}, {"repeatInterval", interval}}));
+        server().sendText(grabberFrame({{"type", "location"}, {"uid", uid}, {"repeatInterval", interval}}));
         ASSERT_TRUE(waitForReplies(before + 1)) << interval;
-        server().sendText(grabberFrame({{"type", "cancelInterval"}, {"cancelInterval", 11}}));
+        EXPECT_EQ(grabberReplies()[before], (json {{"location", "Home"}, {"uid", uid}}));
+        // Each chain has its own identifier: a fast one may outrun its cancel by a reply or two.
+        server().sendText(grabberFrame({{"type", "cancelInterval"}, {"cancelInterval", uid}}));
         settle();
         advance(0.1);
         settle();
-        EXPECT_EQ(grabberReplies()[before], (json {{"location", "Home"}, {"uid", 11}}));
+        ++uid;
     }
-    EXPECT_EQ(ask({{"type", "location"}, {"uid", 12}}), (json {{"location", "Home"}, {"uid", 12}}));
+    const json answer {{"location", "Home"}, {"uid", 99}};
+    server().sendText(grabberFrame({{"type", "location"}, {"uid", 99}}));
+    EXPECT_TRUE(runUntil([&] {
+        const auto replies = grabberReplies();
+        return std::find(replies.begin(), replies.end(), answer) != replies.end();
+    }));
 }
 
 // The sample app started on its Search tab, for typing.

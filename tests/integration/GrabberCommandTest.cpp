@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ostream>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -169,7 +169,9 @@ TEST_F(GrabberCommandTest, CreationErrorsAreAnswered)
         json payload;
         json reply;
     };
-    const auto internal = [](std::int64_t uid) { return json {{"errorType", "internalError"}, {"uid", uid}}; };
+    const auto internal = [](std::int64_t uid) {
+        return json {{"errorType", "internalError"}, {"uid", uid}};
+    };
     const std::vector<Case> cases {
         {{{"type", "elementProps"}, {"uid", 5}}, internal(5)},
         {{{"type", "elementExists"}, {"uid", 5}, {"selector", "Play"}}, internal(5)},
@@ -226,7 +228,8 @@ TEST_F(GrabberCommandTest, RepeatingLookupAnswersEachIntervalUntilCancelled)
         {{{"type", "location"}, {"uid", 7}, {"repeatInterval", 500}}, {{"location", "Home"}, {"uid", 7}}},
         {{{"type", "elementExists"}, {"uid", 7}, {"repeatInterval", 500}, {"selector", {{"text", "Play"}}}},
             {{"elementExists", true}, {"uid", 7}}},
-        {{{"type", "elementExists"}, {"uid", 7}, {"repeatInterval", 500}, {"selector", {{"text", "Nowhere"}}}},
+        {{{"type", "elementExists"}, {"uid", 7}, {"repeatInterval", 500},
+             {"selector", {{"text", "Nowhere"}}}},
             {{"elementExists", false}, {"uid", 7}}},
     };
     for (const auto& c : cases) {
@@ -358,7 +361,9 @@ TEST_F(SetTextCommandTest, CreationErrorsAreAnswered)
         json payload;
         json reply;
     };
-    const auto internal = [](std::int64_t uid) { return json {{"errorType", "internalError"}, {"uid", uid}}; };
+    const auto internal = [](std::int64_t uid) {
+        return json {{"errorType", "internalError"}, {"uid", uid}};
+    };
     const std::vector<Case> cases {
         {{{"type", "setText"}, {"uid", 21}, {"selector", {{"text", "x"}}}}, internal(21)},
         {{{"type", "setText"}, {"uid", 21}, {"value", 5}, {"selector", {{"text", "x"}}}}, internal(21)},
@@ -421,7 +426,8 @@ TEST_F(SetTextCommandTest, WaitsForAPresentationToEndThenFillsOnce)
     expectSilence(3, 0.1);
     EXPECT_EQ(grabberReplies(), (std::vector<json> {{{"setText", true}, {"uid", 30}}}));
     EXPECT_EQ(scene.search->codeField()->text(), "NEW");
-    EXPECT_EQ(std::count(fieldDelegate->calls.begin(), fieldDelegate->calls.end(), DelegateCall {"clear"}), 1);
+    EXPECT_EQ(
+        std::count(fieldDelegate->calls.begin(), fieldDelegate->calls.end(), DelegateCall {"clear"}), 1);
 }
 
 TEST_F(SetTextCommandTest, AWatchedControllerThatGoesAwayEndsTheWait)

@@ -14,7 +14,8 @@ namespace {
 SelectorsModel selectorsOf(const JSONObject& rawData)
 {
     if (rawData.is_object())
-        if (const auto selector = rawData.find("selector"); selector != rawData.end() && selector->is_object())
+        if (const auto selector = rawData.find("selector");
+            selector != rawData.end() && selector->is_object())
             return SelectorsModel(*selector);
     throw SocketCmdException(SocketCmdError::invalidFeedData);
 }

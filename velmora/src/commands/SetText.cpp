@@ -159,7 +159,8 @@ void SetText::fillTextField()
         delegate->textFieldShouldClear(*textField);
     textField->setText(std::nullopt);
     const auto delegate = textField->delegate();
-    const bool asks = delegate && delegate->respondsToSelector(UITextFieldDelegate::shouldChangeCharactersSelector);
+    const bool asks
+        = delegate && delegate->respondsToSelector(UITextFieldDelegate::shouldChangeCharactersSelector);
     for (const auto& character : userPerceivedCharacters(textValue_)) {
         const auto current = textField->text();
         if (!asks || delegate->textField(*textField, insertionPoint(current), character))

@@ -18,7 +18,9 @@ namespace velmora {
 // Types a text into a text field or a search bar the way a keyboard reaches the control's
 // delegate, one user-perceived character at a time, and answers whether the control then holds
 // exactly that text. Runs on the main thread; not an operation, so never repeated or cancelled.
-class SetText final : public DataGrabberCommand, public Loggable, public std::enable_shared_from_this<SetText> {
+class SetText final : public DataGrabberCommand,
+                      public Loggable,
+                      public std::enable_shared_from_this<SetText> {
 public:
     // Throws SocketCmdException: invalidFeedData without a text "value" (checked first) or a
     // "selector" object, noId without a usable "uid".

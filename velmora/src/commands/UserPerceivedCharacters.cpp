@@ -8,7 +8,8 @@ std::vector<std::string> userPerceivedCharacters(std::string_view text)
 {
     static const auto cluster = [] {
         std::string error;
-        return NSRegularExpression::regularExpressionWithPattern("\\X", NSRegularExpressionOptions::none, error);
+        return NSRegularExpression::regularExpressionWithPattern(
+            "\\X", NSRegularExpressionOptions::none, error);
     }();
     std::vector<std::string> characters;
     if (!cluster)

@@ -164,6 +164,17 @@ int main(int argc, char** argv)
     script.printReplies(0, 500ms);
     script.send(R"(["testQuery", {"type": "assert", "uid": 30}])", "a test query, never supported");
     script.printReplies(1);
+    script.send(
+        R"(["dataGrabber", {"type": "elementExists", "uid": 31, "repeatInterval": 500, "selector": {"text": "Play"}}])",
+        "whether the Play button exists, every half second");
+    script.printReplies(3);
+    script.send(R"(["dataGrabber", {"type": "cancelInterval", "cancelInterval": 31}])",
+        "stop asking (no reply; nothing more arrives)");
+    script.printReplies(0, 1s);
+    script.send(
+        R"(["dataGrabber", {"type": "setText", "uid": 32, "value": "Dune", "selector": {"xpath": "//*[@accessibilityIdentifier='search.bar']"}}])",
+        "type into the search bar, which is on the Search tab: the app shows Home, so not found");
+    script.printReplies(1);
     script.send(R"(["adminCommand", {"type": "teleport", "uid": 8}])", "an admin command of an unknown type");
     script.printReplies(1);
     script.send(R"(["previewData", this is not JSON])", "a malformed payload");

@@ -2,6 +2,9 @@
 
 #include "commands/CancelInterval.h"
 #include "commands/CommandIdentifier.h"
+#include "commands/GrabLocation.h"
+#include "commands/GrabberAction.h"
+#include "commands/SetText.h"
 #include "core/commands/SocketCmdError.h"
 
 #include <string>
@@ -28,10 +31,14 @@ std::shared_ptr<DataGrabberCommand> DataGrabberCommandFactory::createCommand(con
         command->setIdentifier(requiredIdentifier(json, "cancelInterval"));
         return command;
     }
-    if (word == "elementProps" || word == "elementExists" || word == "location" || word == "setText") {
-        // FIXME: the lookup and set-text commands are not built yet; answered as unsupported.
-        throw SocketCmdException(SocketCmdError::invalidType);
-    }
+    if (word == "location")
+        return std::make_shared<GrabLocation>(json);
+    if (word == "elementExists")
+        return std::make_shared<GrabberAction>(json, GrabberActionType::exist);
+    if (word == "elementProps")
+        return std::make_shared<GrabberAction>(json, GrabberActionType::getProperties);
+    if (word == "setText")
+        return std::make_shared<SetText>(json);
     VELM_LOG(LogLevel::error, "can't parse grabber cmd type " + word);
     throw SocketCmdException(SocketCmdError::invalidFeedData);
 }

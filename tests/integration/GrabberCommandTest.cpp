@@ -40,7 +40,7 @@ class RecordingFieldDelegate final : public UITextFieldDelegateObject<RecordingF
 public:
     bool textFieldShouldClear(UITextField&) override
     {
-        calls.push_back({"clear"});
+        calls.push_back({"clear", {}, {}});
         return false;
     }
     bool textField(UITextField&, NSRange range, const std::string& replacement) override
@@ -279,7 +279,7 @@ TEST_F(GrabberCommandTest, OneCancelStopsOnlyOneOfTwoChainsWithTheSameIdentifier
 TEST_F(GrabberCommandTest, OddIntervalsAreAnsweredAndTheAgentStaysUp)
 {
     std::int64_t uid = 11;
-    for (const json interval : {json(0), json(-5), json(1e308)}) {
+    for (const json& interval : {json(0), json(-5), json(1e308)}) {
         const auto before = grabberReplies().size();
         server().sendText(grabberFrame({{"type", "location"}, {"uid", uid}, {"repeatInterval", interval}}));
         ASSERT_TRUE(waitForReplies(before + 1)) << interval;
@@ -385,7 +385,7 @@ TEST_F(SetTextCommandTest, DelegatesAreToldInOrderWithTheInsertionPoint)
     EXPECT_EQ(setText("search.code", "ab1c"), (json {{"setText", false}, {"uid", 20}}));
     EXPECT_EQ(scene.search->codeField()->text(), "abc");
     EXPECT_EQ(fieldDelegate->calls,
-        (std::vector<DelegateCall> {{"clear"}, {"change", {0, 0}, "a"}, {"change", {1, 0}, "b"},
+        (std::vector<DelegateCall> {{"clear", {}, {}}, {"change", {0, 0}, "a"}, {"change", {1, 0}, "b"},
             {"change", {2, 0}, "1"}, {"change", {2, 0}, "c"}, {"end", {}, "abc"}}));
 
     const auto barDelegate = std::make_shared<RecordingBarDelegate>();
@@ -398,7 +398,7 @@ TEST_F(SetTextCommandTest, DelegatesAreToldInOrderWithTheInsertionPoint)
     // An empty value clears the control and ends editing.
     fieldDelegate->calls.clear();
     EXPECT_EQ(setText("search.code", ""), (json {{"setText", true}, {"uid", 20}}));
-    EXPECT_EQ(fieldDelegate->calls, (std::vector<DelegateCall> {{"clear"}, {"end", {}, ""}}));
+    EXPECT_EQ(fieldDelegate->calls, (std::vector<DelegateCall> {{"clear", {}, {}}, {"end", {}, ""}}));
 }
 
 TEST_F(SetTextCommandTest, WaitsForAPresentationToEndThenFillsOnce)
@@ -427,7 +427,7 @@ TEST_F(SetTextCommandTest, WaitsForAPresentationToEndThenFillsOnce)
     EXPECT_EQ(grabberReplies(), (std::vector<json> {{{"setText", true}, {"uid", 30}}}));
     EXPECT_EQ(scene.search->codeField()->text(), "NEW");
     EXPECT_EQ(
-        std::count(fieldDelegate->calls.begin(), fieldDelegate->calls.end(), DelegateCall {"clear"}), 1);
+        std::count(fieldDelegate->calls.begin(), fieldDelegate->calls.end(), DelegateCall {"clear", {}, {}}), 1);
 }
 
 TEST_F(SetTextCommandTest, AWatchedControllerThatGoesAwayEndsTheWait)

@@ -51,7 +51,8 @@ double libxml2Seconds(const std::string& text, const std::string& query)
             XML_PARSE_RECOVER | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
         xmlXPathContextPtr context = xmlXPathNewContext(document);
         context->node = xmlDocGetRootElement(document);
-        xmlXPathObjectPtr result = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(query.c_str()), context);
+        xmlXPathObjectPtr result
+            = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(query.c_str()), context);
         benchmark::DoNotOptimize(result);
         xmlXPathFreeObject(result);
         xmlXPathFreeContext(context);
@@ -60,7 +61,8 @@ double libxml2Seconds(const std::string& text, const std::string& query)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repetitions;
 }
 
-std::string treeText(const velmora::ViewConverter& converter, UIView& root, const velmora::XMLBuildOption& option)
+std::string treeText(
+    const velmora::ViewConverter& converter, UIView& root, const velmora::XMLBuildOption& option)
 {
     const auto tree = converter.buildXML(root, option, nullptr);
     return tree && tree->xml() ? tree->xml()->xmlString() : std::string();
@@ -87,7 +89,8 @@ static void BM_SelectByPoint(benchmark::State& state)
     const auto window = makeScene(state.range(0));
     velmora::ViewConverter converter;
     const auto text = treeText(converter, *window, velmora::XMLBuildOption::geometry());
-    measure(state, text, pointQueryText, [&] { return converter.selectElement(CGPointMake(250, 5), window); });
+    measure(
+        state, text, pointQueryText, [&] { return converter.selectElement(CGPointMake(250, 5), window); });
 }
 
 static void BM_StackingStep(benchmark::State& state)

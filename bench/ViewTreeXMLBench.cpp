@@ -1,7 +1,7 @@
 #include "scene/TVDemoIdentifiers.h"
 #include "scene/TVDemoScene.h"
-#include "viewtree/ViewConverter.h"
 #include "viewtree/ViewConverter+BuildXML.h"
+#include "viewtree/ViewConverter.h"
 #include "viewtree/XMLAdapter.h"
 #include "viewtree/XMLBuildOption.h"
 
@@ -43,7 +43,7 @@ std::size_t viewCount(const UIView& view)
 std::size_t posterCountFor(std::size_t views)
 {
     const auto base = [] {
-        const auto scene = tvdemo::makeTVDemoScene({ .posterCount = 0 });
+        const auto scene = tvdemo::makeTVDemoScene({.posterCount = 0});
         const auto count = viewCount(*scene.window);
         tvdemo::disconnectTVDemoScene(scene);
         return count;
@@ -91,13 +91,15 @@ double minimum(const std::vector<double>& values)
 // beside parsing that text.
 static void BM_ViewTreeTextBesideParse(benchmark::State& state)
 {
-    const auto scene = tvdemo::makeTVDemoScene({ .posterCount = posterCountFor(static_cast<std::size_t>(state.range(0))) });
+    const auto scene
+        = tvdemo::makeTVDemoScene({.posterCount = posterCountFor(static_cast<std::size_t>(state.range(0)))});
     NSRunLoop::mainRunLoop().runOnce();
     const velmora::ViewConverter converter;
     std::vector<double> ratios, buildTimes, parseTimes;
     for (auto _ : state) {
         const auto start = Clock::now();
-        const auto tree = velmora::buildXML(converter, *scene.window, velmora::XMLBuildOption::basic(), nullptr);
+        const auto tree
+            = velmora::buildXML(converter, *scene.window, velmora::XMLBuildOption::basic(), nullptr);
         const auto text = tree->xml()->xmlString();
         const auto build = secondsSince(start);
         const auto parse = parseSeconds(text);
@@ -113,22 +115,32 @@ static void BM_ViewTreeTextBesideParse(benchmark::State& state)
     state.counters["parse_ms_median"] = median(parseTimes) * 1e3;
     tvdemo::disconnectTVDemoScene(scene);
 }
-BENCHMARK(BM_ViewTreeTextBesideParse)->Arg(100)->Arg(1'000)->Arg(10'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewTreeTextBesideParse)
+    ->Arg(100)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // A selectors query from the views to its element reply, beside parsing the same text and
 // evaluating the same query.
 static void BM_SelectorsQueryBesideParseAndEvaluate(benchmark::State& state)
 {
-    const auto scene = tvdemo::makeTVDemoScene({ .posterCount = posterCountFor(static_cast<std::size_t>(state.range(0))) });
+    const auto scene
+        = tvdemo::makeTVDemoScene({.posterCount = posterCountFor(static_cast<std::size_t>(state.range(0)))});
     NSRunLoop::mainRunLoop().runOnce();
     const velmora::ViewConverter converter;
-    const std::string query = std::string("//*[@accessibilityIdentifier = '") + tvdemo::identifiers::homePlay + "']";
+    const std::string query
+        = std::string("//*[@accessibilityIdentifier = '") + tvdemo::identifiers::homePlay + "']";
     std::vector<double> ratios, queryTimes, libraryTimes;
     for (auto _ : state) {
         const auto start = Clock::now();
-        const auto tree = velmora::buildXML(converter, *scene.window, velmora::XMLBuildOption::selectors(query), nullptr);
+        const auto tree
+            = velmora::buildXML(converter, *scene.window, velmora::XMLBuildOption::selectors(query), nullptr);
         const auto results = tree->evaluate(query);
-        const auto reply = results.empty() || !results.front().elementJSON ? std::string() : results.front().elementJSON->dump();
+        const auto reply = results.empty() || !results.front().elementJSON
+            ? std::string()
+            : results.front().elementJSON->dump();
         const auto selection = secondsSince(start);
         benchmark::DoNotOptimize(reply);
         const auto library = parseAndEvaluateSeconds(tree->xml()->xmlString(), query);
@@ -146,4 +158,9 @@ static void BM_SelectorsQueryBesideParseAndEvaluate(benchmark::State& state)
     state.counters["libxml2_ms_median"] = median(libraryTimes) * 1e3;
     tvdemo::disconnectTVDemoScene(scene);
 }
-BENCHMARK(BM_SelectorsQueryBesideParseAndEvaluate)->Arg(100)->Arg(1'000)->Arg(10'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectorsQueryBesideParseAndEvaluate)
+    ->Arg(100)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

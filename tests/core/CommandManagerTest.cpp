@@ -159,7 +159,10 @@ TEST_F(CommandManagerTest, OtherCreationFailuresAreOnlyLogged)
 {
     // Also a throw of something that is no std::exception: nothing leaves for the run loop.
     const std::vector<std::function<void()>> throws {
-        [] { throw std::invalid_argument("model did not decode"); }, [] { throw 42; }};
+        [] { throw std::invalid_argument("model did not decode"); },
+        [] {
+            throw 42;
+        }};
     for (const auto& doThrow : throws) {
         factory->make = [&](CommandType, const JSONObject&) -> std::shared_ptr<SocketCommandProtocol> {
             doThrow();

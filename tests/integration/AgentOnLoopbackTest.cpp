@@ -27,7 +27,8 @@ void AgentOnLoopbackTest::SetUp()
 void AgentOnLoopbackTest::TearDown()
 {
     launcher().stop();
-    EXPECT_TRUE(runUntil([&] { return !server_.hasOpenConnection(); }, 5.0)) << "stop() left a connection open";
+    EXPECT_TRUE(runUntil([&] { return !server_.hasOpenConnection(); }, 5.0))
+        << "stop() left a connection open";
     // The queues' last commands go before the agent does, so that none of them is the last to
     // hold the container.
     const auto& container = launcher().dependecyContainer();

@@ -427,7 +427,8 @@ TEST_F(SetTextCommandTest, WaitsForAPresentationToEndThenFillsOnce)
     EXPECT_EQ(grabberReplies(), (std::vector<json> {{{"setText", true}, {"uid", 30}}}));
     EXPECT_EQ(scene.search->codeField()->text(), "NEW");
     EXPECT_EQ(
-        std::count(fieldDelegate->calls.begin(), fieldDelegate->calls.end(), DelegateCall {"clear", {}, {}}), 1);
+        std::count(fieldDelegate->calls.begin(), fieldDelegate->calls.end(), DelegateCall {"clear", {}, {}}),
+        1);
 }
 
 TEST_F(SetTextCommandTest, AWatchedControllerThatGoesAwayEndsTheWait)

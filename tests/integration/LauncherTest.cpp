@@ -79,8 +79,9 @@ TEST_F(LauncherTest, StopThenStartRunsAgainAndConnects)
     ASSERT_TRUE(waitForRegisters(2));
     ASSERT_TRUE(waitForStatuses(6));
     EXPECT_EQ(shownStatuses(),
-        (std::vector<velmora::DeviceStatus> {velmora::DeviceStatus::offline, velmora::DeviceStatus::connecting,
-            velmora::DeviceStatus::connected, velmora::DeviceStatus::offline, velmora::DeviceStatus::connecting,
+        (std::vector<velmora::DeviceStatus> {velmora::DeviceStatus::offline,
+            velmora::DeviceStatus::connecting, velmora::DeviceStatus::connected,
+            velmora::DeviceStatus::offline, velmora::DeviceStatus::connecting,
             velmora::DeviceStatus::connected}));
     EXPECT_EQ(server().openedConnectionCount(), 2u);
 }

@@ -95,7 +95,8 @@ TEST_F(ServerConnectionTest, ShowsTheConnectionsAndTheServersStatusesInOrder)
     ASSERT_TRUE(waitForStatuses(7));
     EXPECT_EQ(shownStatuses(),
         (std::vector<DeviceStatus> {DeviceStatus::offline, DeviceStatus::connecting, DeviceStatus::connected,
-            DeviceStatus::ready, DeviceStatus::hasPlannedTests, DeviceStatus::offline, DeviceStatus::offline}));
+            DeviceStatus::ready, DeviceStatus::hasPlannedTests, DeviceStatus::offline,
+            DeviceStatus::offline}));
 }
 
 // A report of a network change is when the old connection may be half-open: it is replaced.

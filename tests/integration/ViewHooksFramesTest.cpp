@@ -126,12 +126,12 @@ TEST_F(ViewHooksFramesTest, TheFramesFollowAMovingCellAndAScrollingGrid)
     const auto scrolled = picture("follow-grid-scrolled");
 
     ASSERT_TRUE(before && moved && scrolled);
-    EXPECT_TRUE(changedAt(*before, *moved, CGRectMake(shown.origin.x + shown.size.width, shown.origin.y, 40,
-        shown.size.height)))
+    EXPECT_TRUE(changedAt(*before, *moved,
+        CGRectMake(shown.origin.x + shown.size.width, shown.origin.y, 40, shown.size.height)))
         << "the frame's new strip is tinted";
-    EXPECT_TRUE(changedAt(*moved, *scrolled, CGRectMake(beforeScroll.origin.x, beforeScroll.origin.y
-                                                                + beforeScroll.size.height - 120,
-                                                 beforeScroll.size.width, 120)))
+    EXPECT_TRUE(changedAt(*moved, *scrolled,
+        CGRectMake(beforeScroll.origin.x, beforeScroll.origin.y + beforeScroll.size.height - 120,
+            beforeScroll.size.width, 120)))
         << "the scrolled picture differs where the frame left";
 }
 
@@ -143,7 +143,10 @@ TEST_F(ViewHooksFramesTest, TheFramesOfTheCellAndItsSubviewsGoWithIt)
                 cell->setFrame(CGRectMake(
                     5000, cell->frame().origin.y, cell->frame().size.width, cell->frame().size.height));
             }},
-        {"ancestor-removed", [this] { grid->removeFromSuperview(); }},
+        {"ancestor-removed",
+            [this] {
+                grid->removeFromSuperview();
+            }},
     };
     const CGRect cellFrame = cell->frame();
     for (const auto& [name, leave] : leavings) {

@@ -134,7 +134,7 @@ static char threadState(pid_t thread)
 TEST_F(MainQueueTest, RunSleepsWhileItsOnlyTimerIsFarAway)
 {
     // Far enough ahead that a wait for it in one go overflows the clock's nanoseconds.
-    auto timer = NSTimer::scheduledTimer(1e13, /*repeats=*/false, [](NSTimer&) { });
+    auto timer = NSTimer::scheduledTimer(1e13, /*repeats=*/false, [](NSTimer&) {});
     int passes = 0;
     auto observer = NSRunLoop::mainRunLoop().addEndOfPassObserver([&] { ++passes; });
     const pid_t mainThread = gettid();

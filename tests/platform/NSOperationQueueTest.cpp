@@ -72,12 +72,12 @@ private:
 
     Body body_;
     Ending ending_;
-    std::atomic<bool> executing_{false};
-    std::atomic<bool> finished_{false};
-    std::atomic<bool> cancelled_{false};
-    std::atomic<int> starts_{0};
-    std::atomic<int> cancels_{0};
-    std::atomic<bool> startedOnMain_{false};
+    std::atomic<bool> executing_ {false};
+    std::atomic<bool> finished_ {false};
+    std::atomic<bool> cancelled_ {false};
+    std::atomic<int> starts_ {0};
+    std::atomic<int> cancels_ {0};
+    std::atomic<bool> startedOnMain_ {false};
 };
 
 std::shared_ptr<ScriptedOperation> makeOperation(
@@ -121,7 +121,7 @@ TEST_F(NSOperationQueueTest, CancelledOperationIsStartedAndCompletesOnceAfterFin
     auto observation = operation->addObserver("finished", [&log](NSObject&, std::string_view, auto change) {
         log.add(change == NSObject::KeyValueChange::prior ? "finished prior" : "finished after");
     });
-    std::atomic<bool> completionOnMain{true};
+    std::atomic<bool> completionOnMain {true};
     operation->setCompletionBlock([&log, &completionOnMain] {
         completionOnMain = NSThread::isMainThread();
         log.add("completion");
@@ -133,7 +133,7 @@ TEST_F(NSOperationQueueTest, CancelledOperationIsStartedAndCompletesOnceAfterFin
 
     EXPECT_EQ(operation->starts(), 1);
     EXPECT_FALSE(operation->startedOnMain());
-    EXPECT_EQ(log.events(), (std::vector<std::string>{"finished prior", "finished after", "completion"}));
+    EXPECT_EQ(log.events(), (std::vector<std::string> {"finished prior", "finished after", "completion"}));
     EXPECT_FALSE(completionOnMain);
     EXPECT_FALSE(operation->completionBlock()) << "a run completion is cleared";
     EXPECT_EQ(queue->operationCount(), 0u);
@@ -143,8 +143,8 @@ TEST_F(NSOperationQueueTest, BaseOperationRunsItsMainOnAWorker)
 {
     class CountingOperation : public NSOperation {
     public:
-        std::atomic<int> runs{0};
-        std::atomic<bool> ranOnMain{false};
+        std::atomic<int> runs {0};
+        std::atomic<bool> ranOnMain {false};
         void main() override
         {
             ranOnMain = NSThread::isMainThread();
@@ -153,7 +153,7 @@ TEST_F(NSOperationQueueTest, BaseOperationRunsItsMainOnAWorker)
     };
     auto queue = makeQueue(1);
     auto operation = std::make_shared<CountingOperation>();
-    std::atomic<bool> finishedWhenCompleted{false};
+    std::atomic<bool> finishedWhenCompleted {false};
     operation->setCompletionBlock(
         [&finishedWhenCompleted, &operation] { finishedWhenCompleted = operation->isFinished(); });
 
@@ -170,7 +170,7 @@ TEST_F(NSOperationQueueTest, SerialQueueKeepsStrictOrderWhileAnOperationWaitsFor
     auto queue = makeQueue(1);
     EventLog log;
     std::shared_ptr<ScriptedOperation> second;
-    std::atomic<int> secondStartsSeenOnMain{-1};
+    std::atomic<int> secondStartsSeenOnMain {-1};
     auto first = makeOperation([&](ScriptedOperation&) {
         log.add("first starts");
         dispatch_sync(dispatch_get_main_queue(), [&] {
@@ -190,7 +190,7 @@ TEST_F(NSOperationQueueTest, SerialQueueKeepsStrictOrderWhileAnOperationWaitsFor
     ASSERT_TRUE(finishes(*queue));
 
     EXPECT_EQ(secondStartsSeenOnMain, 0);
-    const std::vector<std::string> expected{
+    const std::vector<std::string> expected {
         "first starts", "first on main", "first ends", "second starts", "third on main"};
     EXPECT_EQ(log.events(), expected);
 }
@@ -285,7 +285,7 @@ TEST_F(NSOperationQueueTest, KeepsAnOperationAliveUntilItsCompletionHasRun)
 {
     auto queue = makeQueue(NSOperationQueue::defaultMaxConcurrentOperationCount);
     std::weak_ptr<ScriptedOperation> weakOperation;
-    std::atomic<bool> completionSawOperation{false};
+    std::atomic<bool> completionSawOperation {false};
     {
         auto operation = makeOperation();
         weakOperation = operation;
@@ -307,7 +307,7 @@ TEST_F(NSOperationQueueTest, CompletionMayQueueMoreWorkOnItsOwnQueue)
     auto queue = makeQueue(1);
     auto first = makeOperation();
     auto second = makeOperation();
-    std::atomic<std::size_t> countSeenByCompletion{99};
+    std::atomic<std::size_t> countSeenByCompletion {99};
     first->setCompletionBlock([&queue, &second, &countSeenByCompletion] {
         countSeenByCompletion = queue->operationCount();
         queue->addOperation(second);
@@ -327,12 +327,12 @@ TEST_F(NSOperationQueueTest, OperationFinishingLaterHoldsItsSlotAndCompletesOffM
     TestGate firstStartReturned;
     auto first = makeOperation([&firstStartReturned](ScriptedOperation&) { firstStartReturned.open(); },
         ScriptedOperation::Ending::later);
-    std::atomic<bool> completionOnMain{true};
+    std::atomic<bool> completionOnMain {true};
     first->setCompletionBlock([&log, &completionOnMain] {
         completionOnMain = NSThread::isMainThread();
         log.add("first completion");
     });
-    std::atomic<bool> secondSawFirstFinished{false};
+    std::atomic<bool> secondSawFirstFinished {false};
     auto second = makeOperation([&log, &first, &secondSawFirstFinished](ScriptedOperation&) {
         secondSawFirstFinished = first->isFinished();
         log.add("second starts");
@@ -341,7 +341,7 @@ TEST_F(NSOperationQueueTest, OperationFinishingLaterHoldsItsSlotAndCompletesOffM
     queue->addOperation(first);
     queue->addOperation(second);
     ASSERT_TRUE(firstStartReturned.wait());
-    EXPECT_EQ(queue->operations(), (std::vector<std::shared_ptr<NSOperation>>{first, second}));
+    EXPECT_EQ(queue->operations(), (std::vector<std::shared_ptr<NSOperation>> {first, second}));
     EXPECT_TRUE(first->isExecuting());
 
     // Finished on main, as an operation waiting on a main-loop event would be.
@@ -361,7 +361,7 @@ TEST_F(NSOperationQueueTest, OperationAddedFinishedIsNotStartedButCompletes)
     auto queue = makeQueue(1);
     auto operation = makeOperation();
     operation->finish();
-    std::atomic<int> completions{0};
+    std::atomic<int> completions {0};
     operation->setCompletionBlock([&completions] { ++completions; });
 
     queue->addOperation(operation);
@@ -404,7 +404,7 @@ TEST_F(NSOperationQueueTest, DestroyingAQueueWaitsForItsWorkAndJoins)
     TestGate firstStarted;
     TestGate gate;
     std::vector<std::weak_ptr<ScriptedOperation>> added;
-    std::atomic<int> completions{0};
+    std::atomic<int> completions {0};
     std::jthread opener;
     {
         auto queue = makeQueue(2);

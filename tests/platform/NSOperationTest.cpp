@@ -53,7 +53,7 @@ TEST(NSOperationTest, BaseStartRunsMainBetweenAnnouncedExecutingAndFinished)
     operation->start();
 
     EXPECT_EQ(recorder.events(),
-        (std::vector<std::string>{"executing prior false", "executing after true", "main while executing",
+        (std::vector<std::string> {"executing prior false", "executing after true", "main while executing",
             "executing prior true", "executing after false", "finished prior false", "finished after true"}));
     EXPECT_TRUE(operation->isFinished());
     EXPECT_FALSE(operation->isExecuting());
@@ -73,7 +73,7 @@ TEST(NSOperationTest, CancelledBeforeStartFinishesWithoutRunningMain)
     operation->start();
 
     EXPECT_EQ(recorder.events(),
-        (std::vector<std::string>{
+        (std::vector<std::string> {
             "cancelled prior false", "cancelled after true", "finished prior false", "finished after true"}));
 }
 
@@ -86,7 +86,8 @@ TEST(NSOperationTest, ConcurrentCancelsAnnounceOneChange)
         for (int i = 0; i < 8; ++i)
             cancellers.emplace_back([operation] { operation->cancel(); });
     }
-    EXPECT_EQ(recorder.events(), (std::vector<std::string>{"cancelled prior false", "cancelled after true"}));
+    EXPECT_EQ(
+        recorder.events(), (std::vector<std::string> {"cancelled prior false", "cancelled after true"}));
 }
 
 TEST(NSOperationTest, StateIsReadableThroughTheRuntime)

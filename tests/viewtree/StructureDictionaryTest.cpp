@@ -1,5 +1,5 @@
-#include "viewtree/ViewConverter.h"
 #include "viewtree/ViewConverter+BuildXML.h"
+#include "viewtree/ViewConverter.h"
 #include "viewtree/ViewTreeDepth.h"
 #include "viewtree/XMLElement+Dictionary.h"
 
@@ -27,38 +27,38 @@ TEST(StructureDictionaryTest, AttributesAreTypedByName)
         JSONObject typed; // null: left out
     };
     const std::vector<Case> cases {
-        { "alpha", "0.5", 0.5 },
-        { "fontSize", "12.0", 12.0 },
-        { "leftAbsolute", " -3e2px", -300.0 },
-        { "width", "0.1", static_cast<double>(0.1f) },
-        { "top", "none", 0.0 },
-        { "height", "1e39", static_cast<double>(FLT_MAX) },
-        { "left", "-1e39", -static_cast<double>(FLT_MAX) },
-        { "flag", "96", 96 },
-        { "tagInt", "7", 7 },
-        { "numberOfSegments", "3", 3 },
-        { "videoPos", "12.7", 12 },
-        { "videoLength", "-4x", -4 },
-        { "isFocused", "true", true },
-        { "isEnabled", "false", false },
-        { "isOpaque", "YES", true },
-        { "hasMetaData", "0", false },
-        { "hasNavMarkers", "+007", true },
-        { "name", "UILabel", "UILabel" },
-        { "text", "Tom &amp; Jerry", "Tom &amp; Jerry" },
-        { "state", "", "" },
-        { "isSuggested", "true", nullptr },
-        { "_id", "A", nullptr },
-        { "reuseId", "cell", nullptr },
-        { "keyboard", "0", nullptr },
-        { "XPath", "//UILabel", nullptr },
-        { "title", "Home", nullptr },
-        { "isPresentingView", "true", nullptr },
-        { "notAnAttribute", "1", nullptr },
+        {"alpha", "0.5", 0.5},
+        {"fontSize", "12.0", 12.0},
+        {"leftAbsolute", " -3e2px", -300.0},
+        {"width", "0.1", static_cast<double>(0.1f)},
+        {"top", "none", 0.0},
+        {"height", "1e39", static_cast<double>(FLT_MAX)},
+        {"left", "-1e39", -static_cast<double>(FLT_MAX)},
+        {"flag", "96", 96},
+        {"tagInt", "7", 7},
+        {"numberOfSegments", "3", 3},
+        {"videoPos", "12.7", 12},
+        {"videoLength", "-4x", -4},
+        {"isFocused", "true", true},
+        {"isEnabled", "false", false},
+        {"isOpaque", "YES", true},
+        {"hasMetaData", "0", false},
+        {"hasNavMarkers", "+007", true},
+        {"name", "UILabel", "UILabel"},
+        {"text", "Tom &amp; Jerry", "Tom &amp; Jerry"},
+        {"state", "", ""},
+        {"isSuggested", "true", nullptr},
+        {"_id", "A", nullptr},
+        {"reuseId", "cell", nullptr},
+        {"keyboard", "0", nullptr},
+        {"XPath", "//UILabel", nullptr},
+        {"title", "Home", nullptr},
+        {"isPresentingView", "true", nullptr},
+        {"notAnAttribute", "1", nullptr},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        const auto typed = typedAttributes({ { testCase.name, testCase.text } });
+        const auto typed = typedAttributes({{testCase.name, testCase.text}});
         if (testCase.typed.is_null()) {
             EXPECT_TRUE(typed.empty());
             continue;
@@ -71,22 +71,24 @@ TEST(StructureDictionaryTest, AttributesAreTypedByName)
 
 TEST(StructureDictionaryTest, NodesNestInChildOrderWithTheIdentifierBesideTheName)
 {
-    auto window = std::make_shared<XMLElement>("UIWindow", XMLAttributeMap { { "_id", "w" }, { "name", "UIWindow" } });
-    auto first = std::make_shared<XMLElement>("UIView", XMLAttributeMap { { "_id", "1" } });
-    first->addChild(std::make_shared<XMLElement>("UILabel", XMLAttributeMap { { "_id", "1.1" }, { "flag", "96" } }));
+    auto window
+        = std::make_shared<XMLElement>("UIWindow", XMLAttributeMap {{"_id", "w"}, {"name", "UIWindow"}});
+    auto first = std::make_shared<XMLElement>("UIView", XMLAttributeMap {{"_id", "1"}});
+    first->addChild(
+        std::make_shared<XMLElement>("UILabel", XMLAttributeMap {{"_id", "1.1"}, {"flag", "96"}}));
     window->addChild(first);
     window->addChild(std::make_shared<XMLElement>("UIButton", XMLAttributeMap {}));
 
     const auto leaf = [](const char* name, const char* identifier, JSONObject attributes) {
-        return JSONObject { { "nodeName", name }, { "nodeType", 1 }, { "_id", identifier },
-            { "attributes", std::move(attributes) }, { "children", JSONObject::array() } };
+        return JSONObject {{"nodeName", name}, {"nodeType", 1}, {"_id", identifier},
+            {"attributes", std::move(attributes)}, {"children", JSONObject::array()}};
     };
     auto expectedFirst = leaf("UIView", "1", JSONObject::object());
-    expectedFirst["children"].push_back(leaf("UILabel", "1.1", { { "flag", 96 } }));
-    const JSONObject button { { "nodeName", "UIButton" }, { "nodeType", 1 }, { "attributes", JSONObject::object() },
-        { "children", JSONObject::array() } };
-    const JSONObject expected { { "nodeName", "UIWindow" }, { "nodeType", 1 }, { "_id", "w" },
-        { "attributes", { { "name", "UIWindow" } } }, { "children", { expectedFirst, button } } };
+    expectedFirst["children"].push_back(leaf("UILabel", "1.1", {{"flag", 96}}));
+    const JSONObject button {{"nodeName", "UIButton"}, {"nodeType", 1}, {"attributes", JSONObject::object()},
+        {"children", JSONObject::array()}};
+    const JSONObject expected {{"nodeName", "UIWindow"}, {"nodeType", 1}, {"_id", "w"},
+        {"attributes", {{"name", "UIWindow"}}}, {"children", {expectedFirst, button}}};
     EXPECT_EQ(dictionaryRepresentation(*window), expected);
 }
 
@@ -101,7 +103,7 @@ TEST_F(StructureBuildTest, TheStructureIsTheBasicTreeAndFailsWhenItCannotBeSentW
     ASSERT_TRUE(structure);
     EXPECT_EQ(structure->at("nodeName"), "UIWindow");
     EXPECT_EQ(structure->at("children")[0].at("attributes"),
-        (JSONObject { { "name", "UILabel" }, { "flag", 32 }, { "text", "Play" } }));
+        (JSONObject {{"name", "UILabel"}, {"flag", 32}, {"text", "Play"}}));
 
     std::shared_ptr<UIView> parent = window;
     for (std::size_t level = 1; level < viewTreeDepthLimit; ++level)

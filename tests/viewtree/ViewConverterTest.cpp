@@ -1,5 +1,5 @@
-#include "viewtree/UIView+Identifier.h"
 #include "viewtree/ViewConverter.h"
+#include "viewtree/UIView+Identifier.h"
 #include "viewtree/XMLBuildOption.h"
 
 #include "support/RunLoopTest.h"
@@ -105,8 +105,11 @@ TEST_F(ViewConverterTest, SelectionStateTable)
         std::function<void(ViewConverter&)> event_;
         SelectionState expected;
     };
-    const auto selectButton = [&](ViewConverter& converter) { converter.selectElement(buttonCentre_, window_); };
-    const auto none = [](ViewConverter&) {};
+    const auto selectButton = [&](ViewConverter& converter) {
+        converter.selectElement(buttonCentre_, window_);
+    };
+    const auto none = [](ViewConverter&) {
+    };
     const std::vector<Row> rows {
         {"creation", none, none, {std::nullopt, NotFound, CGPointZero}},
         {"found by XPath", none,
@@ -121,7 +124,8 @@ TEST_F(ViewConverterTest, SelectionStateTable)
         {"nothing found by identifier", selectButton,
             [&](ViewConverter& c) { c.selectElementById("NO-SUCH-VIEW", window_); }, lostAnchor},
         {"no video found", selectButton, [&](ViewConverter& c) { c.selectVideoPlayer(window_); }, lostAnchor},
-        {"no root", selectButton, [&](ViewConverter& c) { c.selectElementById(button, nullptr); }, lostAnchor},
+        {"no root", selectButton, [&](ViewConverter& c) { c.selectElementById(button, nullptr); },
+            lostAnchor},
         {"stacking without identifier", none, [&](ViewConverter& c) { c.shiftSelection(-1, window_); },
             {std::nullopt, NotFound, CGPointZero}},
         {"stacking without root", selectButton, [&](ViewConverter& c) { c.shiftSelection(-1, nullptr); },
@@ -152,8 +156,8 @@ TEST_F(ViewConverterTest, StackingUnderAndUpperClampsAtTheEndsAndKeepsCounting)
     EXPECT_EQ(selected.totalCount, 3);
     EXPECT_TRUE(hasXPath(selected));
 
-    const std::vector<std::pair<std::int64_t, UIView*>> steps {
-        {-1, screen_.get()}, {-1, window_.get()}, {-1, window_.get()}, {+1, window_.get()}, {+1, screen_.get()}};
+    const std::vector<std::pair<std::int64_t, UIView*>> steps {{-1, screen_.get()}, {-1, window_.get()},
+        {-1, window_.get()}, {+1, window_.get()}, {+1, screen_.get()}};
     std::int64_t expectedOffset = 0;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const auto result = converter.shiftSelection(steps[i].first, window_);
@@ -225,7 +229,9 @@ TEST_F(ViewConverterTest, SelectionByXPathIndexAndRejectedQueries)
 TEST_F(ViewConverterTest, AViewGoneBetweenTheQueryAndTheLookupIsNotFoundWithTheHitCount)
 {
     InterceptedConverter converter;
-    converter.afterQuery = [&](XMLSelectionResult&) { button_->removeFromSuperview(); };
+    converter.afterQuery = [&](XMLSelectionResult&) {
+        button_->removeFromSuperview();
+    };
     const auto result = converter.selectElement("//UIButton", window_, std::nullopt);
     EXPECT_FALSE(result.elementJSON);
     EXPECT_EQ(result.totalCount, 1);
@@ -235,7 +241,9 @@ TEST_F(ViewConverterTest, AViewGoneBetweenTheQueryAndTheLookupIsNotFoundWithTheH
 TEST_F(ViewConverterTest, AHitWithoutIdentifierSelectsNothing)
 {
     InterceptedConverter converter;
-    converter.afterQuery = [](XMLSelectionResult& result) { result.selectedId.reset(); };
+    converter.afterQuery = [](XMLSelectionResult& result) {
+        result.selectedId.reset();
+    };
     const auto result = converter.selectElement("//UIButton", window_, std::nullopt);
     EXPECT_FALSE(result.elementJSON);
     EXPECT_EQ(result.totalCount, 0);
@@ -278,8 +286,9 @@ TEST_F(ViewConverterTest, SelectionByIdentifierCarriesTheXPathOfTheElement)
     const auto result = converter.selectElementById(idOf(*button_), window_);
     ASSERT_TRUE(hasXPath(result));
     // The path finds the button again.
-    EXPECT_EQ(converter.selectElement((*result.elementJSON)["xpath"].get<std::string>(), window_, std::nullopt)
-                  .selectedId,
+    EXPECT_EQ(
+        converter.selectElement((*result.elementJSON)["xpath"].get<std::string>(), window_, std::nullopt)
+            .selectedId,
         idOf(*button_));
     EXPECT_FALSE(hasXPath(converter.selectElementById(idOf(*button_), window_, false)));
     EXPECT_EQ(converter.rootViewController(window_), nullptr);

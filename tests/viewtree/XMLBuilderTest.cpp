@@ -2,8 +2,8 @@
 #include "viewtree/UIView+AttributeValue.h"
 #include "viewtree/UIView+Identifier.h"
 #include "viewtree/UIView+XML.h"
-#include "viewtree/ViewConverter.h"
 #include "viewtree/ViewConverter+BuildXML.h"
+#include "viewtree/ViewConverter.h"
 #include "viewtree/XMLAdapter.h"
 #include "viewtree/XMLAttributeLists.h"
 #include "viewtree/XMLBuildOption.h"
@@ -14,8 +14,8 @@
 
 #include "XPathStepFixtures.h"
 
-#include <UIKit/UILabel.h>
 #include <UIKit/UIApplication.h>
+#include <UIKit/UILabel.h>
 #include <UIKit/UIStackView.h>
 #include <UIKit/UIViewController.h>
 #include <UIKit/UIWindow.h>
@@ -75,7 +75,8 @@ TEST_F(XMLBuilderTest, AWindowWithOneChildIsWrittenInTheFixedForm)
             + attributeText(view, XMLAttribute::name);
     };
     EXPECT_EQ(tree->xml()->xmlString(),
-        "<UIWindow" + attributes(*window_) + ">\n" + "\t<UIView" + attributes(*child) + "/>\n" + "</UIWindow>\n");
+        "<UIWindow" + attributes(*window_) + ">\n" + "\t<UIView" + attributes(*child) + "/>\n"
+            + "</UIWindow>\n");
 }
 
 TEST_F(XMLBuilderTest, TheTreeFollowsArrangedSubviewsAndLeavesTheOverlayOut)
@@ -97,7 +98,7 @@ TEST_F(XMLBuilderTest, TheTreeFollowsArrangedSubviewsAndLeavesTheOverlayOut)
     EXPECT_EQ(children[1]->name(), "UIView");
     EXPECT_EQ(tree->children().size(), 2u);
     EXPECT_EQ(attributeNames(*children[1]),
-        (std::set<std::string> { "_id", "left", "leftAbsolute", "top", "topAbsolute", "width", "height" }));
+        (std::set<std::string> {"_id", "left", "leftAbsolute", "top", "topAbsolute", "width", "height"}));
 
     const LogCapture capture;
     EXPECT_FALSE(build(*overlay, XMLBuildOption::full()));
@@ -134,12 +135,12 @@ TEST_F(XMLBuilderTest, ASelectorsBuildReadsWhatTheQueryNames)
         bool found;
     };
     const std::vector<Case> cases {
-        { "//*[@text = 'Play' and @name]", { "_id", "name", "text" }, true },
-        { "//UILabel", { "_id" }, true },
-        { "//*[@title = 'x' or @XPath]", { "_id" }, false },
-        { "//*[@name|@text = 'Play']", { "_id", "name", "text" }, true },
-        { "//*[@tagInt*2=6]", { "_id", "tagInt" }, true },
-        { "//*[@*='Play']", { "_id", "text", "name", "alpha", "tagInt" }, true },
+        {"//*[@text = 'Play' and @name]", {"_id", "name", "text"}, true},
+        {"//UILabel", {"_id"}, true},
+        {"//*[@title = 'x' or @XPath]", {"_id"}, false},
+        {"//*[@name|@text = 'Play']", {"_id", "name", "text"}, true},
+        {"//*[@tagInt*2=6]", {"_id", "tagInt"}, true},
+        {"//*[@*='Play']", {"_id", "text", "name", "alpha", "tagInt"}, true},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.query);
@@ -147,7 +148,8 @@ TEST_F(XMLBuilderTest, ASelectorsBuildReadsWhatTheQueryNames)
         ASSERT_TRUE(tree);
         const auto names = attributeNames(*tree->xml()->children()[0]);
         if (std::string(testCase.query).find("@*") != std::string::npos) {
-            EXPECT_TRUE(std::includes(allButImageHash.begin(), allButImageHash.end(), names.begin(), names.end()));
+            EXPECT_TRUE(
+                std::includes(allButImageHash.begin(), allButImageHash.end(), names.begin(), names.end()));
             EXPECT_TRUE(std::includes(names.begin(), names.end(), testCase.labelAttributes.begin(),
                 testCase.labelAttributes.end()));
         } else {
@@ -187,13 +189,20 @@ TEST_F(XMLBuilderTest, TextsKeepTheirExactFormThroughTheParser)
         std::string parsed; // as the parser reports it
     };
     const std::vector<Case> cases {
-        { "Entities", "Tom & \"Jerry\" <b>", "Tom &amp; &quot;Jerry&quot; &lt;b&gt;" },
-        { "LineBreaks", "one\ntwo\r\nthree\tfour", "one\ntwo\r\nthree\tfour" },
-        { "ForbiddenCharacters", std::string("a\0b\x01" "c\x1F" "d\xEF\xBF\xBE", 10),
-            "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c\xEF\xBF\xBD" "d\xEF\xBF\xBD" },
-        { "Blanks", "  padded  ", "  padded  " },
-        { "NonCharacterLookalikes", "x\xEF\xBC\x81y\xEF\xBF\xBDz&\xEF\xBF\xBF",
-            "x\xEF\xBC\x81y\xEF\xBF\xBDz&amp;\xEF\xBF\xBD" },
+        {"Entities", "Tom & \"Jerry\" <b>", "Tom &amp; &quot;Jerry&quot; &lt;b&gt;"},
+        {"LineBreaks", "one\ntwo\r\nthree\tfour", "one\ntwo\r\nthree\tfour"},
+        {"ForbiddenCharacters",
+            std::string("a\0b\x01"
+                        "c\x1F"
+                        "d\xEF\xBF\xBE",
+                10),
+            "a\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD"
+            "c\xEF\xBF\xBD"
+            "d\xEF\xBF\xBD"},
+        {"Blanks", "  padded  ", "  padded  "},
+        {"NonCharacterLookalikes", "x\xEF\xBC\x81y\xEF\xBF\xBDz&\xEF\xBF\xBF",
+            "x\xEF\xBC\x81y\xEF\xBF\xBDz&amp;\xEF\xBF\xBD"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);

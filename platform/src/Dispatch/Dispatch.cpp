@@ -52,7 +52,9 @@ void dispatch_sync(DispatchQueue&, const std::function<void()>& block)
         done.store(true, std::memory_order_release);
         ran.notify_one();
     });
-    const auto isDone = [&] { return done.load(std::memory_order_acquire); };
+    const auto isDone = [&] {
+        return done.load(std::memory_order_acquire);
+    };
     if (!spinUntil(isDone, spinBeforeSleep)) {
         std::unique_lock lock(mutex);
         ran.wait(lock, isDone);

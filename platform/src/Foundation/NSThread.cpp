@@ -11,7 +11,7 @@ static std::atomic<pid_t> adoptedMainThread {0};
 
 // Bumped in a forked child, whose thread identifiers are new while its thread-local copies are
 // the parent's.
-static std::atomic<unsigned> forkGeneration{0};
+static std::atomic<unsigned> forkGeneration {0};
 
 struct ThreadIdentity {
     unsigned generation = ~0u;

@@ -6,8 +6,7 @@
 // goes to sleep takes tens of microseconds to be woken again, far longer than a hand-over
 // between two threads that are both at work, so waiters look for a moment before they sleep.
 // The bound keeps an idle program from spending CPU: after it, the caller sleeps as usual.
-template <typename Ready>
-bool spinUntil(Ready ready, std::chrono::nanoseconds limit)
+template <typename Ready> bool spinUntil(Ready ready, std::chrono::nanoseconds limit)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {

@@ -49,7 +49,7 @@ struct TypeNameCache {
     std::shared_mutex mutex;
     std::unordered_map<std::type_index, std::string> names;
 };
-}
+} // namespace
 
 const std::string& unqualifiedTypeName(const std::type_info& type)
 {

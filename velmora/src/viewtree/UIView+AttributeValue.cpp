@@ -96,7 +96,8 @@ std::optional<std::string> videoValue(UIView& view, XMLAttribute attribute)
     return std::nullopt;
 }
 
-std::optional<std::string> valueByGroup(UIView& view, XMLAttribute attribute, XMLAttributeGroup attributeGroup)
+std::optional<std::string> valueByGroup(
+    UIView& view, XMLAttribute attribute, XMLAttributeGroup attributeGroup)
 {
     switch (attributeGroup) {
     case XMLAttributeGroup::keyValue:

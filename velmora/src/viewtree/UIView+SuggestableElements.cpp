@@ -84,7 +84,8 @@ bool imageViewRule(UIImageView& imageView)
 }
 
 // The first cell of a reuse identifier in a build is suggested; later ones only while focused.
-bool cellRule(UIView& cell, const std::optional<std::string>& reuseIdentifier, SuggestedElementsManager& manager)
+bool cellRule(
+    UIView& cell, const std::optional<std::string>& reuseIdentifier, SuggestedElementsManager& manager)
 {
     if (cell.isHidden())
         return false;

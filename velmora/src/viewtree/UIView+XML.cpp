@@ -28,9 +28,13 @@ static AttributeProvider attributeProvider(const XMLBuildOption& option)
 {
     switch (option.optionCase()) {
     case XMLBuildOption::Case::basic:
-        return [](UIView& view, const XMLBuilderParameter&, const XPathSelector&) { return basicAttributesOf(view); };
+        return [](UIView& view, const XMLBuilderParameter&, const XPathSelector&) {
+            return basicAttributesOf(view);
+        };
     case XMLBuildOption::Case::geometry:
-        return [](UIView& view, const XMLBuilderParameter&, const XPathSelector&) { return geometryAttributesOf(view); };
+        return [](UIView& view, const XMLBuilderParameter&, const XPathSelector&) {
+            return geometryAttributesOf(view);
+        };
     case XMLBuildOption::Case::element:
     case XMLBuildOption::Case::full:
         return fullAttributes;
@@ -38,8 +42,10 @@ static AttributeProvider attributeProvider(const XMLBuildOption& option)
         return suggestionAttributes;
     case XMLBuildOption::Case::selectors:
         // The query is read once per build, not once per view.
-        return [attributes = selectorAttributeList(option.query())](UIView& view, const XMLBuilderParameter&,
-                   const XPathSelector&) { return attributeValues(view, attributes); };
+        return [attributes = selectorAttributeList(option.query())](
+                   UIView& view, const XMLBuilderParameter&, const XPathSelector&) {
+            return attributeValues(view, attributes);
+        };
     }
     return fullAttributes;
 }
@@ -53,7 +59,8 @@ static bool isPresentingView(UIView& view, const XMLBuilderParameter& parameter)
     return presenting != entry->end() && NSString::boolValue(presenting->second);
 }
 
-std::optional<XMLWrapper> buildXMLWrapper(UIView& view, const XMLBuildOption& option, const XMLBuilderParameter& parameter)
+std::optional<XMLWrapper> buildXMLWrapper(
+    UIView& view, const XMLBuildOption& option, const XMLBuilderParameter& parameter)
 {
     if (isPresentingView(view, parameter))
         return std::nullopt;
@@ -79,7 +86,8 @@ std::optional<XMLWrapper> buildXMLNode(
     std::shared_ptr<const XPathSelector> selector = parameter.includingXPath()
         ? std::shared_ptr<const XPathSelector>(generateCleverXPathWithParent(view, *parameter.parentXPath()))
         : emptySelector();
-    auto element = std::make_shared<XMLElement>(view.className(), attributeProvider(view, parameter, *selector));
+    auto element
+        = std::make_shared<XMLElement>(view.className(), attributeProvider(view, parameter, *selector));
     auto adapter = std::make_shared<XMLAdapter>(std::move(element));
     if (parameter.includingNodes()) {
         const auto childParameter = parameter.childParameter(view, selector);

@@ -18,7 +18,8 @@ class XMLBuilderParameter;
 // The element of view and, unless the option is element, of everything below it; none when view
 // is left out: the overlay's root, or the first view of a build whose controller presents
 // another. Any thread: off the main thread, each subtree is built in one main-thread hand-over.
-std::optional<XMLWrapper> buildXMLWrapper(UIView& view, const XMLBuildOption& option, const XMLBuilderParameter& parameter);
+std::optional<XMLWrapper> buildXMLWrapper(
+    UIView& view, const XMLBuildOption& option, const XMLBuilderParameter& parameter);
 
 // The recursive step: view's element with the provider's attributes, then its children's.
 std::optional<XMLWrapper> buildXMLNode(

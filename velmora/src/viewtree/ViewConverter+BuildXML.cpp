@@ -18,7 +18,8 @@
 
 namespace velmora {
 
-#define CONVERTER_LOG(level, message) converter.log((level), __FILE__, __func__, __LINE__, [&] { return std::string(message); })
+#define CONVERTER_LOG(level, message)                                                                        \
+    converter.log((level), __FILE__, __func__, __LINE__, [&] { return std::string(message); })
 
 static std::shared_ptr<DiskStream> diskStream()
 {
@@ -40,14 +41,16 @@ static std::shared_ptr<const ControllerInformation> controllerInformation(
     const auto root = runOnMainThread([&] { return window->rootViewController(); });
     if (!root)
         return nullptr;
-    return std::make_shared<const ControllerInformation>(controllerViewAttrsWithManaged(*root, suggestedManager));
+    return std::make_shared<const ControllerInformation>(
+        controllerViewAttrsWithManaged(*root, suggestedManager));
 }
 
-std::shared_ptr<XMLAdapter> buildXML(const ViewConverter& converter, UIView& view, const XMLBuildOption& option,
-    const std::shared_ptr<SuggestedElementsManager>& suggestedManager)
+std::shared_ptr<XMLAdapter> buildXML(const ViewConverter& converter, UIView& view,
+    const XMLBuildOption& option, const std::shared_ptr<SuggestedElementsManager>& suggestedManager)
 {
     CONVERTER_LOG(LogLevel::debug, "Generating view tree XML");
-    const XMLBuilderParameter root(controllerInformation(view, suggestedManager), suggestedManager, nullptr, false, false);
+    const XMLBuilderParameter root(
+        controllerInformation(view, suggestedManager), suggestedManager, nullptr, false, false);
     const auto wrapper = buildXMLWrapper(view, option, root);
     CONVERTER_LOG(LogLevel::debug, "View tree XML was generated");
     if (!wrapper)

@@ -16,8 +16,8 @@ class XMLBuildOption;
 
 // The view tree from view down, with the controller information of its window; none when view
 // is left out. Writes the XML dump. The caller's thread; UIKit is read on the main thread.
-std::shared_ptr<XMLAdapter> buildXML(const ViewConverter& converter, UIView& view, const XMLBuildOption& option,
-    const std::shared_ptr<SuggestedElementsManager>& suggestedManager);
+std::shared_ptr<XMLAdapter> buildXML(const ViewConverter& converter, UIView& view,
+    const XMLBuildOption& option, const std::shared_ptr<SuggestedElementsManager>& suggestedManager);
 
 // The structure dictionary of view's basic tree, also written as the JSON dump; {} when nothing
 // was built. None (logged) when the tree is nested too deep to be sent whole.

@@ -73,7 +73,8 @@ void ViewConverter::endSelection(const XMLSelectionResult& result)
     selectedElementId = result.selectedId;
     zAxisOffset = NotFound;
     const CGRect& frame = result.elementFrame;
-    anchorSelectionPoint = CGPointMake(frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2);
+    anchorSelectionPoint
+        = CGPointMake(frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2);
 }
 
 XMLSelectionResult ViewConverter::selectElementById(
@@ -94,7 +95,8 @@ XMLSelectionResult ViewConverter::selectElementById(
     return XMLSelectionResult(*adapter, 1, XMLAdapterError::noError, ancestorIds(*found.view));
 }
 
-XMLSelectionResult ViewConverter::selectElementById(const std::string& byId, const std::shared_ptr<UIView>& root)
+XMLSelectionResult ViewConverter::selectElementById(
+    const std::string& byId, const std::shared_ptr<UIView>& root)
 {
     beginSelection();
     auto result = selectElementById(byId, root, true);

@@ -47,7 +47,8 @@ public:
     // it. With "xpath".
     virtual XMLSelectionResult selectElement(CGPoint at, const std::shared_ptr<UIView>& root);
     // The view with this element identifier. With "xpath".
-    virtual XMLSelectionResult selectElementById(const std::string& byId, const std::shared_ptr<UIView>& root);
+    virtual XMLSelectionResult selectElementById(
+        const std::string& byId, const std::shared_ptr<UIView>& root);
     // The view tree from view down; none when view is left out.
     virtual std::shared_ptr<XMLAdapter> buildXML(UIView& from, const XMLBuildOption& option,
         const std::shared_ptr<SuggestedElementsManager>& suggestedManager) const;

@@ -57,9 +57,13 @@ static std::optional<std::string> takeLastError()
 }
 
 // Errors of an evaluation are kept on its context instead of being printed.
-static void ignoreXPathError(void*, xmlError*) { }
+static void ignoreXPathError(void*, xmlError*)
+{
+}
 
-static void ignoreGenericError(void*, const char*, ...) { }
+static void ignoreGenericError(void*, const char*, ...)
+{
+}
 
 namespace {
 
@@ -89,7 +93,7 @@ static XMLHitList evaluateExpression(xmlDoc& document, const std::string& xPath)
     xmlNode* root = xmlDocGetRootElement(&document);
     if (!root)
         return XMLHitList(nullptr);
-    xml::XPathContext context { xmlXPathNewContext(&document) };
+    xml::XPathContext context {xmlXPathNewContext(&document)};
     if (!context)
         throw XMLAdapterFailure(takeLastError().value_or(
             "libxml2 error " + std::to_string(xpathExpressionError) + ": no XPath context"));
@@ -128,7 +132,7 @@ XMLAdapter::XMLAdapter(const _xmlNode& hit)
 {
     XMLAttributeMap attributes;
     for (const xmlAttr* attribute = hit.properties; attribute; attribute = attribute->next) {
-        xml::Text value { xmlNodeListGetString(hit.doc, attribute->children, 1) };
+        xml::Text value {xmlNodeListGetString(hit.doc, attribute->children, 1)};
         attributes.emplace(reinterpret_cast<const char*>(attribute->name),
             value ? reinterpret_cast<const char*>(value.get()) : "");
     }
@@ -141,8 +145,8 @@ void XMLAdapter::addChildren(std::vector<std::shared_ptr<XMLAdapter>> children)
     for (const auto& child : children)
         if (xml_ && child && child->xml_)
             xml_->addChild(child->xml_);
-    children_.insert(children_.end(), std::make_move_iterator(children.begin()),
-        std::make_move_iterator(children.end()));
+    children_.insert(
+        children_.end(), std::make_move_iterator(children.begin()), std::make_move_iterator(children.end()));
 }
 
 JSONObject XMLAdapter::attributes() const
@@ -180,7 +184,8 @@ XMLDocument XMLAdapter::makeDocument() const
     if (text.size() >= static_cast<std::size_t>(INT_MAX))
         throw XMLAdapterFailure("the view tree's text is too long to parse");
     // The length counts the terminating NUL, at which libxml2 stops.
-    XMLDocument document { xmlReadMemory(text.c_str(), static_cast<int>(text.size() + 1), "", nullptr, parseOptions) };
+    XMLDocument document {
+        xmlReadMemory(text.c_str(), static_cast<int>(text.size() + 1), "", nullptr, parseOptions)};
     if (!document)
         throw XMLAdapterFailure(takeLastError().value_or("libxml2 could not parse the view tree"));
     xmlResetLastError();
@@ -219,7 +224,7 @@ std::vector<XMLSelectionResult> XMLAdapter::evaluate(const std::string& xPath)
         hits = perform(xPath);
     } catch (const XMLAdapterFailure& failure) {
         VELM_LOG(LogLevel::error, failure.what());
-        return { XMLSelectionResult::empty(XMLAdapterError::invalidXPath) };
+        return {XMLSelectionResult::empty(XMLAdapterError::invalidXPath)};
     }
     if (!hits || hits->nodes().empty())
         return {};
@@ -240,8 +245,9 @@ std::vector<XMLSelectionResult> XMLAdapter::selectionResults(const XMLHitList& h
 std::set<std::string> XMLAdapter::ancestorIds(const _xmlNode& hit)
 {
     std::set<std::string> identifiers;
-    for (xmlNode* ancestor = hit.parent; ancestor && ancestor->type == XML_ELEMENT_NODE; ancestor = ancestor->parent) {
-        xml::Text identifier { xmlGetProp(ancestor, BAD_CAST "_id") };
+    for (xmlNode* ancestor = hit.parent; ancestor && ancestor->type == XML_ELEMENT_NODE;
+         ancestor = ancestor->parent) {
+        xml::Text identifier {xmlGetProp(ancestor, BAD_CAST "_id")};
         if (identifier)
             identifiers.emplace(reinterpret_cast<const char*>(identifier.get()));
     }
@@ -287,7 +293,7 @@ std::int64_t XMLAdapter::elementNodeOffset(const std::string& elementId, const s
     }
     const auto& nodes = hits->nodes();
     for (std::size_t offset = 0; offset < nodes.size(); ++offset) {
-        xml::Text identifier { xmlGetProp(nodes[nodes.size() - 1 - offset], BAD_CAST "_id") };
+        xml::Text identifier {xmlGetProp(nodes[nodes.size() - 1 - offset], BAD_CAST "_id")};
         if (identifier && elementId == reinterpret_cast<const char*>(identifier.get()))
             return static_cast<std::int64_t>(offset);
     }

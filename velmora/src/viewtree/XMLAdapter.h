@@ -43,7 +43,8 @@ public:
     // expression fails; none for no hits.
     virtual std::vector<XMLSelectionResult> evaluate(const std::string& xPath);
     // The hit at distance `by` from the last hit, clamped to the hits.
-    virtual XMLSelectionResult shiftNode(const std::string& relativeToPath, std::int64_t by, bool reuseXMLDoc);
+    virtual XMLSelectionResult shiftNode(
+        const std::string& relativeToPath, std::int64_t by, bool reuseXMLDoc);
     // How far before the last hit the hit with this "_id" lies; NotFound when none does.
     virtual std::int64_t elementNodeOffset(const std::string& elementId, const std::string& relativePath);
     // Parses the text into tempXMLDocument and evaluates; none without element. Throws

@@ -33,7 +33,8 @@ XMLAttributeMap fullAttributes(UIView& view, const XMLBuilderParameter& paramete
     return attributes;
 }
 
-XMLAttributeMap suggestionAttributes(UIView& view, const XMLBuilderParameter& parameter, const XPathSelector& xPath)
+XMLAttributeMap suggestionAttributes(
+    UIView& view, const XMLBuilderParameter& parameter, const XPathSelector& xPath)
 {
     const auto& manager = parameter.manager();
     if (!manager || !canBeSuggestedBy(view, *manager))

@@ -17,7 +17,10 @@ public:
     static XMLBuildOption full() { return XMLBuildOption(Case::full, {}); }
     static XMLBuildOption suggestions() { return XMLBuildOption(Case::suggestions, {}); }
     // The elements carry the attributes the query names, and "_id".
-    static XMLBuildOption selectors(std::string query) { return XMLBuildOption(Case::selectors, std::move(query)); }
+    static XMLBuildOption selectors(std::string query)
+    {
+        return XMLBuildOption(Case::selectors, std::move(query));
+    }
 
     Case optionCase() const { return case_; }
     // The XPath query of selectors(); empty for the other cases.

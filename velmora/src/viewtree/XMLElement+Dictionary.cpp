@@ -53,7 +53,8 @@ static double floatNumber(const std::string& text)
 {
     const float value = NSString::floatValue(text);
     if (std::isinf(value))
-        return std::copysign(static_cast<double>(std::numeric_limits<float>::max()), static_cast<double>(value));
+        return std::copysign(
+            static_cast<double>(std::numeric_limits<float>::max()), static_cast<double>(value));
     return static_cast<double>(value);
 }
 
@@ -72,11 +73,20 @@ JSONObject typedAttributes(const XMLAttributeMap& attributes)
     for (const auto& [attribute, text] : attributePairs(attributes)) {
         const std::string name(rawValue(attribute));
         switch (typing(attribute)) {
-        case JSONTyping::number: typed[name] = floatNumber(text); break;
-        case JSONTyping::integer: typed[name] = NSString::integerValue(text); break;
-        case JSONTyping::truthValue: typed[name] = NSString::boolValue(text); break;
-        case JSONTyping::text: typed[name] = text; break;
-        case JSONTyping::leftOut: break;
+        case JSONTyping::number:
+            typed[name] = floatNumber(text);
+            break;
+        case JSONTyping::integer:
+            typed[name] = NSString::integerValue(text);
+            break;
+        case JSONTyping::truthValue:
+            typed[name] = NSString::boolValue(text);
+            break;
+        case JSONTyping::text:
+            typed[name] = text;
+            break;
+        case JSONTyping::leftOut:
+            break;
         }
     }
     return typed;

@@ -27,7 +27,7 @@ std::size_t XMLElement::depth() const
 {
     // Level by level, so that no depth can exhaust the stack.
     std::size_t levels = 0;
-    std::vector<const XMLElement*> level { this };
+    std::vector<const XMLElement*> level {this};
     while (!level.empty()) {
         ++levels;
         std::vector<const XMLElement*> next;
@@ -97,14 +97,30 @@ void appendEscapedAttributeValue(std::string& text, const std::string& value)
             break;
         const auto byte = static_cast<unsigned char>(value[index]);
         switch (byte) {
-        case '&': text += "&amp;"; break;
-        case '"': text += "&quot;"; break;
-        case '\'': text += "&apos;"; break;
-        case '>': text += "&gt;"; break;
-        case '<': text += "&lt;"; break;
-        case '\t': text += "&#9;"; break;
-        case '\n': text += "&#10;"; break;
-        case '\r': text += "&#13;"; break;
+        case '&':
+            text += "&amp;";
+            break;
+        case '"':
+            text += "&quot;";
+            break;
+        case '\'':
+            text += "&apos;";
+            break;
+        case '>':
+            text += "&gt;";
+            break;
+        case '<':
+            text += "&lt;";
+            break;
+        case '\t':
+            text += "&#9;";
+            break;
+        case '\n':
+            text += "&#10;";
+            break;
+        case '\r':
+            text += "&#13;";
+            break;
         default:
             if (byte < 0x20) {
                 text += replacementCharacter;

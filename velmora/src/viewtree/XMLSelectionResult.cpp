@@ -8,8 +8,8 @@
 
 namespace velmora {
 
-XMLSelectionResult::XMLSelectionResult(
-    const XMLAdapter& node, std::int64_t totalCount, XMLAdapterError errorCode, std::set<std::string> parentsIds)
+XMLSelectionResult::XMLSelectionResult(const XMLAdapter& node, std::int64_t totalCount,
+    XMLAdapterError errorCode, std::set<std::string> parentsIds)
     : elementJSON(node.elementJSON())
     , totalCount(totalCount)
     , errorCode(errorCode)
@@ -38,8 +38,8 @@ static double floatAttribute(const XMLAttributeMap& attributes, const char* name
 
 CGRect elementFrame(const XMLAttributeMap& attributes)
 {
-    return CGRect { { floatAttribute(attributes, "leftAbsolute"), floatAttribute(attributes, "topAbsolute") },
-        { floatAttribute(attributes, "width"), floatAttribute(attributes, "height") } };
+    return CGRect {{floatAttribute(attributes, "leftAbsolute"), floatAttribute(attributes, "topAbsolute")},
+        {floatAttribute(attributes, "width"), floatAttribute(attributes, "height")}};
 }
 
 } // namespace velmora

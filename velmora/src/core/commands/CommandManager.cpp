@@ -13,7 +13,6 @@
 #include <Foundation/NSOperationQueue.h>
 #include <UIKit/UIWindow.h>
 
-
 namespace velmora {
 
 CommandManager::CommandManager(std::shared_ptr<CommandFactoryProtocol> cmdFactory,

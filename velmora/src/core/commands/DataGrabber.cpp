@@ -86,7 +86,8 @@ void DataGrabber::cancel(std::int64_t identifier)
     {
         std::scoped_lock lock(mutex_);
         const auto isWaiting = [&](const Chain& chain) {
-            return std::find(scheduledOps_.begin(), scheduledOps_.end(), chain.operation) != scheduledOps_.end();
+            return std::find(scheduledOps_.begin(), scheduledOps_.end(), chain.operation)
+                != scheduledOps_.end();
         };
         auto found = std::find_if(chains_.begin(), chains_.end(), [&](const Chain& chain) {
             return chain.identifier == identifier && !chain.isCancelled && !isWaiting(chain);

@@ -4,8 +4,8 @@
 
 #include <Foundation/NSDateFormatter.h>
 
-#include <memory>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <string>
 

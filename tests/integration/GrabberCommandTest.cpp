@@ -1,4 +1,4 @@
-#include "integration/AgentOnLoopbackTest.h"
+#include "integration/SceneAdminExchange.h"
 #include "scene/SearchViewController.h"
 #include "scene/TVDemoScene.h"
 
@@ -72,30 +72,12 @@ public:
 
 constexpr std::int64_t notFound = 9223372036854775807;
 
-std::string grabberFrame(const json& payload)
-{
-    return json::array({"dataGrabber", payload}).dump();
-}
-
 } // namespace
 
 // The agent on the sample scene, asked data-grabber lookups by the loopback server.
-class GrabberCommandTest : public AgentOnLoopbackTest {
+class GrabberCommandTest : public SceneAdminExchange {
 protected:
-    void SetUp() override
-    {
-        AgentOnLoopbackTest::SetUp();
-        scene = tvdemo::makeTVDemoScene({});
-        launcher().start();
-        ASSERT_TRUE(connect());
-        ASSERT_TRUE(waitForFrames(1)); // register
-    }
-    void TearDown() override
-    {
-        AgentOnLoopbackTest::TearDown();
-        if (scene.windowScene)
-            tvdemo::disconnectTVDemoScene(scene);
-    }
+    static std::string grabberFrame(const json& payload) { return frame("dataGrabber", payload); }
 
     // The payloads of the "dataGrabber" frames received so far.
     std::vector<json> grabberReplies() const
@@ -126,7 +108,7 @@ protected:
             });
         }));
     }
-    // The one reply to a request that does not repeat.
+    // The one reply to a data-grabber request that does not repeat (in place of the admin one).
     json ask(const json& payload)
     {
         const auto before = grabberReplies().size();
@@ -157,10 +139,8 @@ protected:
         EXPECT_EQ(grabberReplies().size(), before);
     }
 
-    tvdemo::TVDemoScene scene;
-
 private:
-    std::int64_t nextMarker_ = 1000;
+    std::int64_t nextMarker_ = 2000;
 };
 
 TEST_F(GrabberCommandTest, CreationErrorsAreAnswered)

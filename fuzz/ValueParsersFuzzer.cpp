@@ -1,9 +1,12 @@
 // The readings of texts a server sends: colour patterns and hexadecimal colours, the attribute
-// text encodings, the platform's number and truth readings. Each encoding must come back
-// exactly through its inverse, and each number through its text.
+// text encodings, the characters a set-text command types, the platform's number and truth
+// readings. Each encoding must come back exactly through its inverse, each number through its
+// text, and a text from the characters it is typed as.
 
 #include "support/FuzzExpectation.h"
 
+#include "commands/UserPerceivedCharacters.h"
+#include "core/ValidUTF8.h"
 #include "viewtree/UIColor+Velmora.h"
 #include "viewtree/XMLTextEncoding.h"
 
@@ -51,6 +54,21 @@ void checkEncodings(std::string_view text)
         fuzzExpect(escaped.find_first_of("\"'<>") == std::string::npos, "an encoded text holds no markup");
 }
 
+void checkTypedCharacters(std::string_view text)
+{
+    const auto characters = userPerceivedCharacters(text);
+    if (validUTF8(std::string(text)) != text) {
+        fuzzExpect(characters.empty(), "a text that is not UTF-8 is typed as nothing");
+        return;
+    }
+    std::string typed;
+    for (const auto& character : characters) {
+        fuzzExpect(!character.empty(), "every character typed is a key");
+        typed += character;
+    }
+    fuzzExpect(typed == text, "the characters typed make up the text");
+}
+
 void checkNumberReadings(std::string_view text)
 {
     (void)NSString::floatValue(text);
@@ -79,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     checkColours(text);
     checkEncodings(text);
+    checkTypedCharacters(text);
     checkNumberReadings(text);
     return 0;
 }

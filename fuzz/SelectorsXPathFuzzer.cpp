@@ -107,9 +107,14 @@ std::optional<std::string> literalValue(const std::string& literal)
     return std::string(reinterpret_cast<const char*>(value->stringval));
 }
 
+// libxml2 compiles at most a million steps per expression, so a literal of a text with some
+// hundreds of thousands of double quotes (one concat() argument per quote) is refused: such a
+// text selects nothing, which is safe. Below this size every literal must hold.
+constexpr std::size_t longestLiteralText = 100'000;
+
 void checkLiterals(std::string_view text)
 {
-    if (!isXMLText(text))
+    if (text.size() > longestLiteralText || !isXMLText(text))
         return;
     fuzzExpect(literalValue(xPathStringLiteral(text)) == std::string(text), "a string literal reads as its text");
     const std::string_view meant = textQuotedAlready(text).value_or(text);
@@ -125,7 +130,9 @@ bool onlyCheckedKeys(const JSONObject& selectors)
     for (const auto& [key, value] : selectors.items()) {
         if (std::find(checked.begin(), checked.end(), key) == checked.end())
             return false;
-        if (key == "text" && value.is_string() && !isXMLText(value.get_ref<const std::string&>()))
+        if (key == "text" && value.is_string()
+            && (value.get_ref<const std::string&>().size() > longestLiteralText
+                || !isXMLText(value.get_ref<const std::string&>())))
             return false;
     }
     return true;

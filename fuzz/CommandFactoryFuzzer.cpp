@@ -36,11 +36,12 @@ namespace {
 struct Collaborators {
     std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
     std::shared_ptr<RecordingSockets> sockets = std::make_shared<RecordingSockets>();
-    SocketCommandFactory factory {presenter, sockets, std::make_shared<ViewConverter>(),
-        std::make_shared<SuggestedElementsManager>()};
+    SocketCommandFactory factory {
+        presenter, sockets, std::make_shared<ViewConverter>(), std::make_shared<SuggestedElementsManager>()};
 };
 
-void create(SocketCommandFactory& factory, CommandType type, const std::string& payload, const JSONObject& json)
+void create(
+    SocketCommandFactory& factory, CommandType type, const std::string& payload, const JSONObject& json)
 {
     try {
         const auto command = factory.createCommand(type, payload, json);

@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (!fromRawValue<CommandType>(frame->event)) {
-        checkErrorReply(SocketCmdError::invalidType, "WebSocket can't handle unknown message \u2013 " + frame->event);
+        checkErrorReply(
+            SocketCmdError::invalidType, "WebSocket can't handle unknown message \u2013 " + frame->event);
         return 0;
     }
     checkPayload(frame->payload);

@@ -70,7 +70,9 @@ void ignoreGenericError(void*, const char*, ...)
 // The code point starting at text[i] of a valid UTF-8 text; i moves past it.
 char32_t nextCodePoint(std::string_view text, std::size_t& i)
 {
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const auto byte = [&](std::size_t at) {
+        return static_cast<unsigned char>(text[at]);
+    };
     const unsigned char lead = byte(i);
     const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
     char32_t point = length == 1 ? lead : lead & (0x7F >> length);
@@ -100,6 +102,7 @@ std::optional<std::string> literalValue(const std::string& literal)
 {
     static const xml::Doc document {xmlReadMemory("<a/>", 4, "", nullptr, XML_PARSE_NONET)};
     const xml::XPathContext context {xmlXPathNewContext(document.get())};
+    fuzzExpect(context != nullptr, "libxml2 makes an XPath context");
     context->error = ignoreError;
     const xml::XPathObject value {xmlXPathEvalExpression(BAD_CAST literal.c_str(), context.get())};
     if (!value || value->type != XPATH_STRING)
@@ -116,9 +119,11 @@ void checkLiterals(std::string_view text)
 {
     if (text.size() > longestLiteralText || !isXMLText(text))
         return;
-    fuzzExpect(literalValue(xPathStringLiteral(text)) == std::string(text), "a string literal reads as its text");
+    fuzzExpect(
+        literalValue(xPathStringLiteral(text)) == std::string(text), "a string literal reads as its text");
     const std::string_view meant = textQuotedAlready(text).value_or(text);
-    fuzzExpect(literalValue(xPathLiteral(text)) == std::string(meant), "a text literal reads as the text meant");
+    fuzzExpect(
+        literalValue(xPathLiteral(text)) == std::string(meant), "a text literal reads as the text meant");
 }
 
 // Keys whose values the model checks or quotes: with only these, no value can make the XPath

@@ -112,7 +112,11 @@ std::string SelectorsModel::parse(const JSONObject& xpath) const
         attributes != xpath.end() && attributes->is_string())
         conditions = normalizeStringified(attributes->get_ref<const std::string&>());
 
-    for (const auto& [key, value] : xpath.items()) {
+    // Named references, not structured bindings: clang 14 cannot capture those in the lambda
+    // that builds a log message.
+    for (const auto& item : xpath.items()) {
+        const std::string& key = item.key();
+        const JSONObject& value = item.value();
         if (std::find(ignoredKeys.begin(), ignoredKeys.end(), key) != ignoredKeys.end())
             continue;
         const auto conditionKey = fromRawValue<SelectorConditionKey>(key);

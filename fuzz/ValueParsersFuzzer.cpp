@@ -1,0 +1,103 @@
+// The readings of texts a server sends: colour patterns and hexadecimal colours, the attribute
+// text encodings, the characters a set-text command types, the platform's number and truth
+// readings. Each encoding must come back exactly through its inverse, each number through its
+// text, and a text from the characters it is typed as.
+
+#include "support/FuzzExpectation.h"
+
+#include "commands/UserPerceivedCharacters.h"
+#include "core/ValidUTF8.h"
+#include "viewtree/UIColor+Velmora.h"
+#include "viewtree/XMLTextEncoding.h"
+
+#include <Foundation/NSCharacterSet.h>
+#include <Foundation/NSString.h>
+#include <Foundation/NumberText.h>
+#include <UIKit/UIColor.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+using namespace velmora;
+
+namespace {
+
+template <typename T> T leadingValue(std::string_view text)
+{
+    T value {};
+    std::memcpy(&value, text.data(), std::min(sizeof value, text.size()));
+    return value;
+}
+
+void checkColours(std::string_view text)
+{
+    if (const auto colour = velmora_initWithPattern(text))
+        (void)rgbaText(*colour);
+    if (const auto colour = initWithHex(text, 0.5))
+        (void)rgbaText(*colour);
+    // A colour of any components, as a host app may make one, has a text.
+    const auto raw = leadingValue<double>(text);
+    (void)rgbaText(UIColor(raw, -raw, raw * 255, raw));
+}
+
+void checkEncodings(std::string_view text)
+{
+    const std::string encoded = xmlAttributeEncoded(text);
+    fuzzExpect(xmlAttributeDecoded(encoded) == text, "attribute decoding undoes attribute encoding");
+    for (const std::string& escaped : {encoded, xmlEscaped(text)})
+        fuzzExpect(escaped.find_first_of("\"'<>") == std::string::npos, "an encoded text holds no markup");
+}
+
+void checkTypedCharacters(std::string_view text)
+{
+    const auto characters = userPerceivedCharacters(text);
+    if (validUTF8(std::string(text)) != text) {
+        fuzzExpect(characters.empty(), "a text that is not UTF-8 is typed as nothing");
+        return;
+    }
+    std::string typed;
+    for (const auto& character : characters) {
+        fuzzExpect(!character.empty(), "every character typed is a key");
+        typed += character;
+    }
+    fuzzExpect(typed == text, "the characters typed make up the text");
+}
+
+void checkNumberReadings(std::string_view text)
+{
+    (void)NSString::floatValue(text);
+    (void)NSString::integerValue(text);
+    (void)NSString::boolValue(text);
+    (void)NSString::scanHexInt(text);
+    (void)NSString::stringByTrimmingCharactersInSet(text, NSCharacterSet::whitespaceAndNewlineCharacterSet());
+
+    // The texts the agent writes read back as the values they were written from.
+    const auto single = leadingValue<float>(text);
+    if (std::isfinite(single))
+        fuzzExpect(NSString::floatValue(floatText(single)) == single, "a float's text reads back as it");
+    const auto whole = leadingValue<std::int64_t>(text);
+    fuzzExpect(NSString::integerValue(std::to_string(whole)) == whole, "an integer's text reads back as it");
+    const auto bits = leadingValue<std::uint32_t>(text);
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%X", bits);
+    fuzzExpect(NSString::scanHexInt(hex) == bits, "a hexadecimal text reads back as its value");
+    (void)doubleText(leadingValue<double>(text));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    checkColours(text);
+    checkEncodings(text);
+    checkTypedCharacters(text);
+    checkNumberReadings(text);
+    return 0;
+}

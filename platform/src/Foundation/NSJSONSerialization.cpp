@@ -63,7 +63,8 @@ static bool isWritable(const nlohmann::json& root)
         case nlohmann::json::value_t::object:
             if (depth > NSJSONSerialization::maximumNestingDepth)
                 return false;
-            for (const auto& [key, member] : value->items()) {
+            // The map itself: items() would make a proxy with a text index for every member.
+            for (const auto& [key, member] : value->get_ref<const nlohmann::json::object_t&>()) {
                 if (!isValidUTF8(key))
                     return false;
                 pending.emplace_back(&member, depth + 1);

@@ -207,6 +207,10 @@ private:
             return;
         if (error)
             return failOnIo(error);
+        // Each write goes out at once: Nagle's algorithm would hold the tail of a long frame
+        // until the peer's delayed acknowledgement, some 40 ms later.
+        beast::error_code ignored;
+        beast::get_lowest_layer(*stream_).socket().set_option(tcp::no_delay(true), ignored);
         if constexpr (isSecure) {
             auto& tls = stream_->next_layer();
             // SNI carries host names only, never addresses.

@@ -8,6 +8,8 @@
 
 #include <UIKit/UIWindow.h>
 
+#include <utility>
+
 namespace velmora {
 
 GetStructureCommand::GetStructureCommand(std::shared_ptr<SocketsProtocol> socketManager,
@@ -25,8 +27,10 @@ void GetStructureCommand::start()
         std::optional<JSONObject> structure = JSONObject::object();
         if (const auto window = keyWindow(); window && converter_)
             structure = converter_->buildStructure(*window);
+        // The structure moves into the reply: a big tree is neither copied nor freed before it
+        // is sent.
         socketManager_->sendResponse(
-            AdminCommandResponse::structure(structure, identifier(), subtype()).json(), *this);
+            AdminCommandResponse::structure(std::move(structure), identifier(), subtype()).json(), *this);
     }
     setFinished(true);
 }

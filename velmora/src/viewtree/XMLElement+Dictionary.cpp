@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -58,6 +60,50 @@ static double floatNumber(const std::string& text)
     return static_cast<double>(value);
 }
 
+// The typing of each vocabulary name, sorted by name, so that a structure of many elements
+// finds each attribute's typing by one binary search.
+struct NamedTyping {
+    std::string_view name;
+    JSONTyping typing;
+};
+static const std::vector<NamedTyping>& typingsByName()
+{
+    static const std::vector<NamedTyping> typings = [] {
+        std::vector<NamedTyping> sorted;
+        for (const auto& [attribute, name] : RawValues<XMLAttribute>::table)
+            sorted.push_back({name, typing(attribute)});
+        std::sort(sorted.begin(), sorted.end(),
+            [](const NamedTyping& a, const NamedTyping& b) { return a.name < b.name; });
+        return sorted;
+    }();
+    return typings;
+}
+
+// Names outside the vocabulary are left out, as are the agent's own attributes.
+static JSONTyping typingOfName(std::string_view name)
+{
+    const auto& typings = typingsByName();
+    const auto found = std::lower_bound(typings.begin(), typings.end(), name,
+        [](const NamedTyping& entry, std::string_view key) { return entry.name < key; });
+    return found != typings.end() && found->name == name ? found->typing : JSONTyping::leftOut;
+}
+
+static JSONObject typedValue(JSONTyping typing, const std::string& text)
+{
+    switch (typing) {
+    case JSONTyping::number:
+        return floatNumber(text);
+    case JSONTyping::integer:
+        return NSString::integerValue(text);
+    case JSONTyping::truthValue:
+        return NSString::boolValue(text);
+    case JSONTyping::text:
+    case JSONTyping::leftOut:
+        break;
+    }
+    return text;
+}
+
 std::vector<std::pair<XMLAttribute, std::string>> attributePairs(const XMLAttributeMap& attributes)
 {
     std::vector<std::pair<XMLAttribute, std::string>> pairs;
@@ -69,42 +115,34 @@ std::vector<std::pair<XMLAttribute, std::string>> attributePairs(const XMLAttrib
 
 JSONObject typedAttributes(const XMLAttributeMap& attributes)
 {
-    auto typed = JSONObject::object();
-    for (const auto& [attribute, text] : attributePairs(attributes)) {
-        const std::string name(rawValue(attribute));
-        switch (typing(attribute)) {
-        case JSONTyping::number:
-            typed[name] = floatNumber(text);
-            break;
-        case JSONTyping::integer:
-            typed[name] = NSString::integerValue(text);
-            break;
-        case JSONTyping::truthValue:
-            typed[name] = NSString::boolValue(text);
-            break;
-        case JSONTyping::text:
-            typed[name] = text;
-            break;
-        case JSONTyping::leftOut:
-            break;
-        }
+    // Both maps order their names alike, so each entry goes in at the end.
+    JSONObject typed(JSONObject::value_t::object);
+    auto& entries = typed.get_ref<JSONObject::object_t&>();
+    for (const auto& [name, text] : attributes) {
+        if (const auto typing = typingOfName(name); typing != JSONTyping::leftOut)
+            entries.emplace_hint(entries.end(), name, typedValue(typing, text));
     }
     return typed;
 }
 
 JSONObject dictionaryRepresentation(const XMLElement& element)
 {
-    JSONObject node = JSONObject::object();
-    node["nodeName"] = element.name();
-    node["nodeType"] = 1;
+    JSONObject children(JSONObject::value_t::array);
+    auto& list = children.get_ref<JSONObject::array_t&>();
+    list.reserve(element.children().size());
+    for (const auto& child : element.children())
+        list.push_back(dictionaryRepresentation(*child));
+
+    // The fields in their names' order: "_id", "attributes", "children", "nodeName", "nodeType".
+    JSONObject node(JSONObject::value_t::object);
+    auto& fields = node.get_ref<JSONObject::object_t&>();
     const auto& attributes = element.attributes();
     if (const auto identifier = attributes.find("_id"); identifier != attributes.end())
-        node["_id"] = identifier->second;
-    auto children = JSONObject::array();
-    for (const auto& child : element.children())
-        children.push_back(dictionaryRepresentation(*child));
-    node["children"] = std::move(children);
-    node["attributes"] = typedAttributes(attributes);
+        fields.emplace_hint(fields.end(), "_id", identifier->second);
+    fields.emplace_hint(fields.end(), "attributes", typedAttributes(attributes));
+    fields.emplace_hint(fields.end(), "children", std::move(children));
+    fields.emplace_hint(fields.end(), "nodeName", element.name());
+    fields.emplace_hint(fields.end(), "nodeType", 1);
     return node;
 }
 

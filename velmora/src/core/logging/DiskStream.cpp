@@ -7,7 +7,10 @@
 #include <Foundation/NSSearchPathForDirectoriesInDomains.h>
 #include <Foundation/NSURL.h>
 
+#include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -40,6 +43,41 @@ static std::optional<std::string> lookUpCachesFolder()
 static std::string folderPath(const std::string& cachesFolder, DiskFolder folder)
 {
     return cachesFolder + "/" + std::string(folderName(folder));
+}
+
+// Whether value, put inside an array, stays within the JSON writer's nesting limit.
+static bool fitsInsideAnArray(const JSONObject& value)
+{
+    std::vector<std::pair<const JSONObject*, std::size_t>> pending {{&value, 2}};
+    while (!pending.empty()) {
+        const auto [current, depth] = pending.back();
+        pending.pop_back();
+        if (!current->is_structured())
+            continue;
+        if (depth > NSJSONSerialization::maximumNestingDepth)
+            return false;
+        for (const auto& member : *current)
+            pending.emplace_back(&member, depth + 1);
+    }
+    return true;
+}
+
+// [value] to stream: the text and the refusals of writing that array, without copying a
+// structure of many megabytes into one.
+static std::error_code writeInArray(const JSONObject& value, NSOutputStream& stream)
+{
+    if (!value.is_structured())
+        return NSJSONSerialization::writeJSONObject(JSONObject::array({value}), stream);
+    const auto text
+        = fitsInsideAnArray(value) ? NSJSONSerialization::dataWithJSONObject(value) : std::nullopt;
+    if (!text)
+        return std::make_error_code(std::errc::invalid_argument);
+    for (const std::string_view part :
+        {std::string_view("["), std::string_view(*text), std::string_view("]")}) {
+        if (const auto error = stream.write(part))
+            return error;
+    }
+    return {};
 }
 
 DiskStream::DiskStream(LogTag defaultLoggingTag, LogLevel requiredLevel)
@@ -138,8 +176,7 @@ void DiskStream::writeJSON(const JSONObject& dictionary, LogLevel level)
     // A failed open leaves the stream without space, which the branch below reports.
     [[maybe_unused]] const auto openError = stream->open();
     if (stream->hasSpaceAvailable()) {
-        const JSONObject dump = JSONObject::array({dictionary});
-        if (const auto error = NSJSONSerialization::writeJSONObject(dump, *stream))
+        if (const auto error = writeInArray(dictionary, *stream))
             VELM_LOG(LogLevel::error, "Write JSON to file failed: " + error.message());
     } else {
         VELM_LOG(LogLevel::error, "Can't write JSON to file. Stream hasn't available space");

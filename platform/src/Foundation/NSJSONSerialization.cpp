@@ -1,5 +1,6 @@
 #include "Foundation/NSJSONSerialization.h"
 
+#include "Foundation/CompactJSONWriter.h"
 #include "Foundation/NSOutputStream.h"
 #include "Foundation/UTF8.h"
 
@@ -96,11 +97,12 @@ std::optional<nlohmann::json> NSJSONSerialization::JSONObjectWithData(std::strin
 
 std::optional<std::string> NSJSONSerialization::dataWithJSONObject(const nlohmann::json& value)
 {
-    if (!(value.is_object() || value.is_array()) || !isWritable(value))
+    if (!(value.is_object() || value.is_array()))
         return std::nullopt;
-    // Checked above, so the strict handler never meets invalid UTF-8.
-    return value.dump(/*indent=*/-1, /*indent_char=*/' ', /*ensure_ascii=*/false,
-        nlohmann::json::error_handler_t::strict);
+    std::string text;
+    if (!CompactJSONWriter(text, maximumNestingDepth).write(value))
+        return std::nullopt;
+    return text;
 }
 
 bool NSJSONSerialization::isValidJSONObject(const nlohmann::json& value)

@@ -7,10 +7,9 @@
 #include <Foundation/NSSearchPathForDirectoriesInDomains.h>
 #include <Foundation/NSURL.h>
 
+#include <algorithm>
 #include <string_view>
 #include <system_error>
-#include <utility>
-#include <vector>
 
 namespace velmora {
 
@@ -45,21 +44,29 @@ static std::string folderPath(const std::string& cachesFolder, DiskFolder folder
     return cachesFolder + "/" + std::string(folderName(folder));
 }
 
-// Whether value, put inside an array, stays within the JSON writer's nesting limit.
-static bool fitsInsideAnArray(const JSONObject& value)
+// The deepest nesting of arrays and objects in compact JSON text (brackets inside texts do
+// not count).
+static std::size_t nestingDepth(std::string_view text)
 {
-    std::vector<std::pair<const JSONObject*, std::size_t>> pending {{&value, 2}};
-    while (!pending.empty()) {
-        const auto [current, depth] = pending.back();
-        pending.pop_back();
-        if (!current->is_structured())
-            continue;
-        if (depth > NSJSONSerialization::maximumNestingDepth)
-            return false;
-        for (const auto& member : *current)
-            pending.emplace_back(&member, depth + 1);
+    std::size_t depth = 0, deepest = 0;
+    bool inText = false, escaped = false;
+    for (const char c : text) {
+        if (inText) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
     }
-    return true;
+    return deepest;
 }
 
 // [value] to stream: the text and the refusals of writing that array, without copying a
@@ -68,9 +75,9 @@ static std::error_code writeInArray(const JSONObject& value, NSOutputStream& str
 {
     if (!value.is_structured())
         return NSJSONSerialization::writeJSONObject(JSONObject::array({value}), stream);
-    const auto text
-        = fitsInsideAnArray(value) ? NSJSONSerialization::dataWithJSONObject(value) : std::nullopt;
-    if (!text)
+    // Inside the array everything nests one level deeper.
+    const auto text = NSJSONSerialization::dataWithJSONObject(value);
+    if (!text || nestingDepth(*text) >= NSJSONSerialization::maximumNestingDepth)
         return std::make_error_code(std::errc::invalid_argument);
     for (const std::string_view part :
         {std::string_view("["), std::string_view(*text), std::string_view("]")}) {

@@ -255,9 +255,10 @@ void WebSocketManager::emit(const std::string& socket, const JSONObject& payload
                 + payload.dump(-1, ' ', false, JSONObject::error_handler_t::replace) + " for " + socket);
         return;
     }
-    const std::string frame = makeFrame(socket, *text);
-    socket_->write(frame);
-    VELM_LOG(LogLevel::debug, "Websocket sent payload " + frame + " for " + socket);
+    // The frame moves to the socket; the log line, written after the frame has gone, makes its
+    // own copy only when it is written.
+    socket_->write(makeFrame(socket, *text));
+    VELM_LOG(LogLevel::debug, "Websocket sent payload " + makeFrame(socket, *text) + " for " + socket);
 }
 
 void WebSocketManager::emitMessage(const std::string& socket, const std::string& message)

@@ -249,6 +249,9 @@ private:
         stream.set_option(timeouts);
         stream.read_message_max(WebSocket::maximumMessageSize);
         stream.auto_fragment(false); // one write, one frame
+        // A client masks what it sends in this buffer and writes it out one bufferful at a time:
+        // the default 4 KiB takes hundreds of writes for a structure reply of a big screen.
+        stream.write_buffer_bytes(64 * 1024);
         stream.async_handshake(response_, endpoint_.hostField, endpoint_.target,
             beast::bind_front_handler(&BasicWebSocketConnection::onHandshake, self()));
     }

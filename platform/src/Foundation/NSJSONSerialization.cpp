@@ -1,6 +1,7 @@
 #include "Foundation/NSJSONSerialization.h"
 
 #include "Foundation/CompactJSONWriter.h"
+#include "Foundation/JSONTextNesting.h"
 #include "Foundation/NSOutputStream.h"
 #include "Foundation/UTF8.h"
 
@@ -9,35 +10,6 @@
 #include <cmath>
 #include <utility>
 #include <vector>
-
-// Counts brackets outside strings, so that a document too deep for the later walks is refused
-// before it is parsed. Malformed text is left for the parser to refuse.
-static bool isNestedDeeperThan(std::string_view text, std::size_t limit)
-{
-    std::size_t depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit)
-                return true;
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return false;
-}
 
 // Whether everything below the top level may be written: walked with an explicit stack, so
 // that a deep value cannot exhaust the call stack here either.
@@ -87,7 +59,7 @@ static bool isWritable(const nlohmann::json& root)
 
 std::optional<nlohmann::json> NSJSONSerialization::JSONObjectWithData(std::string_view data)
 {
-    if (isNestedDeeperThan(data, maximumNestingDepth))
+    if (isJSONTextNestedDeeperThan(data, maximumNestingDepth))
         return std::nullopt;
     auto value = nlohmann::json::parse(data, /*cb=*/nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded() || !(value.is_object() || value.is_array()))

@@ -1,5 +1,6 @@
 #include "core/logging/DiskStream.h"
 
+#include <Foundation/JSONTextNesting.h>
 #include <Foundation/NSDate.h>
 #include <Foundation/NSFileManager.h>
 #include <Foundation/NSJSONSerialization.h>
@@ -7,7 +8,6 @@
 #include <Foundation/NSSearchPathForDirectoriesInDomains.h>
 #include <Foundation/NSURL.h>
 
-#include <algorithm>
 #include <string_view>
 #include <system_error>
 
@@ -44,31 +44,6 @@ static std::string folderPath(const std::string& cachesFolder, DiskFolder folder
     return cachesFolder + "/" + std::string(folderName(folder));
 }
 
-// The deepest nesting of arrays and objects in compact JSON text (brackets inside texts do
-// not count).
-static std::size_t nestingDepth(std::string_view text)
-{
-    std::size_t depth = 0, deepest = 0;
-    bool inText = false, escaped = false;
-    for (const char c : text) {
-        if (inText) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inText = false;
-        } else if (c == '"') {
-            inText = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
 // [value] to stream: the text and the refusals of writing that array, without copying a
 // structure of many megabytes into one.
 static std::error_code writeInArray(const JSONObject& value, NSOutputStream& stream)
@@ -77,7 +52,7 @@ static std::error_code writeInArray(const JSONObject& value, NSOutputStream& str
         return NSJSONSerialization::writeJSONObject(JSONObject::array({value}), stream);
     // Inside the array everything nests one level deeper.
     const auto text = NSJSONSerialization::dataWithJSONObject(value);
-    if (!text || nestingDepth(*text) >= NSJSONSerialization::maximumNestingDepth)
+    if (!text || isJSONTextNestedDeeperThan(*text, NSJSONSerialization::maximumNestingDepth - 1))
         return std::make_error_code(std::errc::invalid_argument);
     for (const std::string_view part :
         {std::string_view("["), std::string_view(*text), std::string_view("]")}) {

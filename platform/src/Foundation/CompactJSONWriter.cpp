@@ -2,6 +2,7 @@
 
 #include "Foundation/UTF8.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -81,17 +82,29 @@ bool CompactJSONWriter::write(const nlohmann::json& value, std::size_t depth)
     return false;
 }
 
+// What each byte asks of a text: nothing, a check of the UTF-8 it starts or continues, or an
+// escape in the dump.
+namespace {
+enum ByteNeeds : unsigned char { plain = 0, utf8Check = 1, escape = 2 };
+} // namespace
+static constexpr auto byteNeeds = [] {
+    std::array<unsigned char, 256> needs {};
+    for (std::size_t byte = 0; byte < needs.size(); ++byte) {
+        if (byte >= 0x80)
+            needs[byte] = utf8Check;
+        else if (byte < 0x20 || byte == '"' || byte == '\\')
+            needs[byte] = escape;
+    }
+    return needs;
+}();
+
 bool CompactJSONWriter::writeText(const std::string& text, const nlohmann::json* value)
 {
-    bool isASCII = true;
-    bool needsEscapes = false;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x80)
-            isASCII = false;
-        else if (byte < 0x20 || byte == '"' || byte == '\\')
-            needsEscapes = true;
-    }
+    unsigned char needs = plain;
+    for (const char c : text)
+        needs |= byteNeeds[static_cast<unsigned char>(c)];
+    const bool isASCII = (needs & utf8Check) == 0;
+    const bool needsEscapes = (needs & escape) != 0;
     if (!isASCII && !isValidUTF8(text))
         return false;
     if (needsEscapes) {

@@ -2,13 +2,17 @@
 
 #include <Foundation/NSString.h>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace velmora {
+
+constexpr std::string_view identifierName = "_id";
 
 enum class JSONTyping { number, integer, truthValue, text, leftOut };
 
@@ -60,32 +64,18 @@ static double floatNumber(const std::string& text)
     return static_cast<double>(value);
 }
 
-// The typing of each vocabulary name, sorted by name, so that a structure of many elements
-// finds each attribute's typing by one binary search.
-struct NamedTyping {
-    std::string_view name;
-    JSONTyping typing;
-};
-static const std::vector<NamedTyping>& typingsByName()
-{
-    static const std::vector<NamedTyping> typings = [] {
-        std::vector<NamedTyping> sorted;
-        for (const auto& [attribute, name] : RawValues<XMLAttribute>::table)
-            sorted.push_back({name, typing(attribute)});
-        std::sort(sorted.begin(), sorted.end(),
-            [](const NamedTyping& a, const NamedTyping& b) { return a.name < b.name; });
-        return sorted;
-    }();
-    return typings;
-}
-
-// Names outside the vocabulary are left out, as are the agent's own attributes.
+// Names outside the vocabulary are left out, as are the agent's own attributes. A structure of
+// many elements looks up each of their names: one hash look-up each.
 static JSONTyping typingOfName(std::string_view name)
 {
-    const auto& typings = typingsByName();
-    const auto found = std::lower_bound(typings.begin(), typings.end(), name,
-        [](const NamedTyping& entry, std::string_view key) { return entry.name < key; });
-    return found != typings.end() && found->name == name ? found->typing : JSONTyping::leftOut;
+    static const std::unordered_map<std::string_view, JSONTyping> typings = [] {
+        std::unordered_map<std::string_view, JSONTyping> byName;
+        for (const auto& [attribute, attributeName] : RawValues<XMLAttribute>::table)
+            byName.emplace(attributeName, typing(attribute));
+        return byName;
+    }();
+    const auto found = typings.find(name);
+    return found != typings.end() ? found->second : JSONTyping::leftOut;
 }
 
 static JSONObject typedValue(JSONTyping typing, const std::string& text)
@@ -113,7 +103,9 @@ std::vector<std::pair<XMLAttribute, std::string>> attributePairs(const XMLAttrib
     return pairs;
 }
 
-JSONObject typedAttributes(const XMLAttributeMap& attributes)
+// The "attributes" object; with identifier given, that is set to the "_id" value met on the way,
+// so that a structure of many elements reads each element's map once.
+static JSONObject typedAttributes(const XMLAttributeMap& attributes, const std::string** identifier)
 {
     // Both maps order their names alike, so each entry goes in at the end.
     JSONObject typed(JSONObject::value_t::object);
@@ -121,8 +113,15 @@ JSONObject typedAttributes(const XMLAttributeMap& attributes)
     for (const auto& [name, text] : attributes) {
         if (const auto typing = typingOfName(name); typing != JSONTyping::leftOut)
             entries.emplace_hint(entries.end(), name, typedValue(typing, text));
+        else if (identifier && name == identifierName)
+            *identifier = &text;
     }
     return typed;
+}
+
+JSONObject typedAttributes(const XMLAttributeMap& attributes)
+{
+    return typedAttributes(attributes, nullptr);
 }
 
 JSONObject dictionaryRepresentation(const XMLElement& element)
@@ -134,12 +133,13 @@ JSONObject dictionaryRepresentation(const XMLElement& element)
         list.push_back(dictionaryRepresentation(*child));
 
     // The fields in their names' order: "_id", "attributes", "children", "nodeName", "nodeType".
+    const std::string* identifier = nullptr;
+    auto attributes = typedAttributes(element.attributes(), &identifier);
     JSONObject node(JSONObject::value_t::object);
     auto& fields = node.get_ref<JSONObject::object_t&>();
-    const auto& attributes = element.attributes();
-    if (const auto identifier = attributes.find("_id"); identifier != attributes.end())
-        fields.emplace_hint(fields.end(), "_id", identifier->second);
-    fields.emplace_hint(fields.end(), "attributes", typedAttributes(attributes));
+    if (identifier)
+        fields.emplace_hint(fields.end(), identifierName, *identifier);
+    fields.emplace_hint(fields.end(), "attributes", std::move(attributes));
     fields.emplace_hint(fields.end(), "children", std::move(children));
     fields.emplace_hint(fields.end(), "nodeName", element.name());
     fields.emplace_hint(fields.end(), "nodeType", 1);

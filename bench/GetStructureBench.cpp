@@ -123,7 +123,7 @@ std::jthread runExchange(BlockingWebSocketServer& server, boost::beast::flat_buf
     });
 }
 
-// Whether text is the structure reply to uid with the window at its top.
+// Whether the frame in reply is the structure reply to uid, with the window at its top.
 bool isStructureReply(const boost::beast::flat_buffer& reply, std::int64_t uid)
 {
     const auto frame = nlohmann::json::parse(boost::beast::buffers_to_string(reply.data()), nullptr, false);
@@ -193,7 +193,7 @@ static void BM_GetStructureOnTheWireBesideParse(benchmark::State& state)
         const auto exchange = exchangeOnce();
         const auto peak = statusBytes("VmHWM");
         if (!exchange) {
-            state.SkipWithError("the agent did not answer within two minutes");
+            state.SkipWithError("the agent did not answer, or not within two minutes");
             break;
         }
         ++uid;

@@ -1,3 +1,6 @@
+#include "kit/Figures.h"
+#include "kit/LibXml2Parse.h"
+#include "kit/SampleSceneSize.h"
 #include "scene/TVDemoIdentifiers.h"
 #include "scene/TVDemoScene.h"
 #include "viewtree/ViewConverter+BuildXML.h"
@@ -26,40 +29,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-std::size_t viewCount(const UIView& view)
-{
-    std::size_t count = 1;
-    for (const auto& child : view.subviews())
-        count += viewCount(*child);
-    return count;
-}
-
-// Four views a poster, over the screen's fixed views.
-std::size_t posterCountFor(std::size_t views)
-{
-    const auto base = [] {
-        const auto scene = tvdemo::makeTVDemoScene({.posterCount = 0});
-        const auto count = viewCount(*scene.window);
-        tvdemo::disconnectTVDemoScene(scene);
-        return count;
-    }();
-    return views > base ? (views - base) / 4 : 0;
-}
-
-double parseSeconds(const std::string& text)
-{
-    const auto start = Clock::now();
-    xmlDoc* document = xmlReadMemory(text.c_str(), static_cast<int>(text.size() + 1), "", nullptr, 97);
-    const auto seconds = secondsSince(start);
-    xmlFreeDoc(document);
-    return seconds;
-}
-
 double parseAndEvaluateSeconds(const std::string& text, const std::string& query)
 {
     const auto start = Clock::now();
@@ -72,17 +41,6 @@ double parseAndEvaluateSeconds(const std::string& text, const std::string& query
     xmlXPathFreeContext(context);
     xmlFreeDoc(document);
     return seconds;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double minimum(const std::vector<double>& values)
-{
-    return *std::min_element(values.begin(), values.end());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -165,6 +166,51 @@ TEST_F(DiskStreamTest, JsonDumpIsTheDictionaryInAOneElementArray)
     ASSERT_EQ(jsons.size(), 1u);
     EXPECT_EQ(JSONObject::parse(contentOf(jsons.front())),
         JSONObject::array({{{"nodeName", "UIWindow"}, {"nodeType", 1}}}));
+}
+
+// The dump is written without copying the dictionary into its array, yet refuses what the
+// JSON writer refuses of that array: the nesting counts one more level inside it.
+TEST_F(DiskStreamTest, JsonDumpRefusesWhatTheWriterRefusesOfItsArray)
+{
+    // An object holding arrays nested so that the object's own depth is depth.
+    const auto nestedTo = [](std::size_t depth) {
+        auto nested = JSONObject::array();
+        for (std::size_t level = 2; level < depth; ++level)
+            nested = JSONObject::array({nested});
+        return JSONObject {{"a", nested}};
+    };
+    const std::string invalidText("\xC0\xAF");
+    struct Case {
+        const char* name;
+        JSONObject dictionary;
+        bool written;
+    };
+    const std::vector<Case> cases {
+        {"deepest that fits", nestedTo(511), true},
+        {"one level too deep", nestedTo(512), false},
+        {"a plain value", JSONObject(5), true},
+        {"invalid UTF-8", JSONObject {{"a", invalidText}}, false},
+        {"an infinite number", JSONObject {{"a", std::numeric_limits<double>::infinity()}}, false},
+    };
+    setUpLogging();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(cachesFolder() / "JSONs");
+        fs::create_directory(cachesFolder() / "JSONs");
+        LogCapture capture;
+        DiskStream disk(LogTag::interactor, LogLevel::debug);
+        disk.writeJSON(c.dictionary, LogLevel::debug);
+        const auto jsons = filesIn("JSONs");
+        ASSERT_EQ(jsons.size(), 1u);
+        const auto content = contentOf(jsons.front());
+        if (c.written) {
+            EXPECT_EQ(JSONObject::parse(content), JSONObject::array({c.dictionary}));
+            EXPECT_FALSE(capture.contains("Write JSON to file failed: Invalid argument"));
+        } else {
+            EXPECT_EQ(content, "");
+            EXPECT_TRUE(capture.contains("Write JSON to file failed: Invalid argument"));
+        }
+    }
 }
 
 TEST_F(DiskStreamTest, DumpBelowTheRequiredLevelWritesAndLogsNothing)

@@ -171,3 +171,41 @@ TEST_F(AdminCommandTest, OutlandishInputGetsAClearReply)
     EXPECT_EQ(
         ask({{"type", "ping"}, {"uid", 1e300}}), (json {{"errorType", "internalError"}, {"uid", notFound}}));
 }
+
+// Each view level nests two levels of the reply, which the JSON writer bounds: a tree too deep
+// to be sent whole is answered as a structure reply without a structure, never dropped.
+TEST_F(AdminCommandTest, TheDeepestStructuresAreSentWholeOrAnsweredWithout)
+{
+    struct Case {
+        std::size_t levels;
+        bool sentWhole;
+    };
+    const std::vector<Case> cases {{255, true}, {256, false}, {257, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.levels);
+        show({});
+        // A chain of views under the window, deeper than the scene's own tree.
+        auto parent = std::static_pointer_cast<UIView>(scene.window);
+        for (std::size_t level = 1; level < c.levels; ++level) {
+            auto child = std::make_shared<UIView>(CGRectMake(0, 0, 10, 10));
+            parent->addSubview(child);
+            parent = child;
+        }
+        const auto reply = ask({{"type", "getStructure"}, {"uid", 11}});
+        EXPECT_EQ(reply["uid"], 11);
+        EXPECT_EQ(reply["type"], "structure");
+        EXPECT_EQ(reply.contains("structure"), c.sentWhole);
+        if (c.levels == 256) {
+            EXPECT_TRUE(waitForLog("View tree is nested deeper than 255 levels"));
+        }
+        if (c.sentWhole) {
+            auto node = reply["structure"][0];
+            std::size_t depth = 1;
+            while (!node["children"].empty()) {
+                node = node["children"].back();
+                ++depth;
+            }
+            EXPECT_EQ(depth, c.levels);
+        }
+    }
+}

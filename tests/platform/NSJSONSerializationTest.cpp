@@ -7,10 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 using nlohmann::json;
 
@@ -91,6 +96,73 @@ TEST(NSJSONSerializationTest, WriterWritesCompactUTF8AndRefusesWhatCannotBeWritt
         SCOPED_TRACE(c.name);
         EXPECT_EQ(NSJSONSerialization::dataWithJSONObject(c.value), c.expected);
     }
+}
+
+// The writer checks and writes in one walk of its own; its text must stay nlohmann's compact
+// dump byte for byte, escapes and number forms included, on values of every kind.
+TEST(NSJSONSerializationTest, WriterTextIsTheCompactDumpOfAnyWritableValue)
+{
+    std::mt19937_64 random(20270101);
+    const std::vector<std::string> textPieces {"a", "Z", " ", "\"", "\\", "/", "\x01", "\x1f", "\x7f", "\b",
+        "\f", "\n", "\r", "\t", std::string(1, '\0'), "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "0"};
+    const auto randomText = [&] {
+        std::string text;
+        for (auto length = random() % 8; length > 0; --length)
+            text += textPieces[random() % textPieces.size()];
+        return text;
+    };
+    const std::vector<double> fractions {0.0, -0.0, 0.1, 1920.0, -0.5, 1e300, 5e-324, 1e21, 1e-7,
+        static_cast<double>(3.4028235e38F), 123456789.125};
+    const auto randomFraction = [&] {
+        if (random() % 2)
+            return fractions[random() % fractions.size()];
+        double value = 0;
+        do {
+            const std::uint64_t bits = random();
+            std::memcpy(&value, &bits, sizeof value);
+        } while (!std::isfinite(value));
+        return value;
+    };
+    std::function<json(int)> randomValue = [&](int depth) -> json {
+        switch (random() % (depth < 4 ? 9 : 7)) {
+        case 0:
+            return nullptr;
+        case 1:
+            return random() % 2 == 0;
+        case 2:
+            return static_cast<std::int64_t>(random());
+        case 3:
+            return static_cast<std::uint64_t>(random()) | (std::uint64_t {1} << 63);
+        case 4:
+        case 5:
+            return randomFraction();
+        case 6:
+            return randomText();
+        case 7: {
+            json object = json::object();
+            for (auto members = random() % 5; members > 0; --members)
+                object[randomText()] = randomValue(depth + 1);
+            return object;
+        }
+        default: {
+            json array = json::array();
+            for (auto elements = random() % 5; elements > 0; --elements)
+                array.push_back(randomValue(depth + 1));
+            return array;
+        }
+        }
+    };
+    for (int round = 0; round < 2000; ++round) {
+        const json value = round % 2 ? json {{randomText(), randomValue(1)}} : json::array({randomValue(1)});
+        const auto expected = value.dump(-1, ' ', false, json::error_handler_t::strict);
+        ASSERT_EQ(NSJSONSerialization::dataWithJSONObject(value), expected) << expected;
+    }
+    json deepest = json::array();
+    for (std::size_t i = 1; i < NSJSONSerialization::maximumNestingDepth; ++i)
+        deepest = json::array({std::move(deepest)});
+    EXPECT_EQ(NSJSONSerialization::dataWithJSONObject(deepest), deepest.dump());
+    EXPECT_EQ(NSJSONSerialization::dataWithJSONObject(json {{"a", json::binary({1, 2})}}), std::nullopt);
+    EXPECT_EQ(NSJSONSerialization::dataWithJSONObject(json {{"a", json {{"b\x80", 1}}}}), std::nullopt);
 }
 
 TEST(NSJSONSerializationTest, ValidPayloadsAreObjectsOfPlainFiniteValues)

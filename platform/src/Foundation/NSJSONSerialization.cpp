@@ -1,5 +1,7 @@
 #include "Foundation/NSJSONSerialization.h"
 
+#include "Foundation/CompactJSONWriter.h"
+#include "Foundation/JSONTextNesting.h"
 #include "Foundation/NSOutputStream.h"
 #include "Foundation/UTF8.h"
 
@@ -8,35 +10,6 @@
 #include <cmath>
 #include <utility>
 #include <vector>
-
-// Counts brackets outside strings, so that a document too deep for the later walks is refused
-// before it is parsed. Malformed text is left for the parser to refuse.
-static bool isNestedDeeperThan(std::string_view text, std::size_t limit)
-{
-    std::size_t depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit)
-                return true;
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return false;
-}
 
 // Whether everything below the top level may be written: walked with an explicit stack, so
 // that a deep value cannot exhaust the call stack here either.
@@ -63,7 +36,8 @@ static bool isWritable(const nlohmann::json& root)
         case nlohmann::json::value_t::object:
             if (depth > NSJSONSerialization::maximumNestingDepth)
                 return false;
-            for (const auto& [key, member] : value->items()) {
+            // The map itself: items() would make a proxy with a text index for every member.
+            for (const auto& [key, member] : value->get_ref<const nlohmann::json::object_t&>()) {
                 if (!isValidUTF8(key))
                     return false;
                 pending.emplace_back(&member, depth + 1);
@@ -85,7 +59,7 @@ static bool isWritable(const nlohmann::json& root)
 
 std::optional<nlohmann::json> NSJSONSerialization::JSONObjectWithData(std::string_view data)
 {
-    if (isNestedDeeperThan(data, maximumNestingDepth))
+    if (isJSONTextNestedDeeperThan(data, maximumNestingDepth))
         return std::nullopt;
     auto value = nlohmann::json::parse(data, /*cb=*/nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded() || !(value.is_object() || value.is_array()))
@@ -95,11 +69,12 @@ std::optional<nlohmann::json> NSJSONSerialization::JSONObjectWithData(std::strin
 
 std::optional<std::string> NSJSONSerialization::dataWithJSONObject(const nlohmann::json& value)
 {
-    if (!(value.is_object() || value.is_array()) || !isWritable(value))
+    if (!(value.is_object() || value.is_array()))
         return std::nullopt;
-    // Checked above, so the strict handler never meets invalid UTF-8.
-    return value.dump(/*indent=*/-1, /*indent_char=*/' ', /*ensure_ascii=*/false,
-        nlohmann::json::error_handler_t::strict);
+    std::string text;
+    if (!CompactJSONWriter(text, maximumNestingDepth).write(value))
+        return std::nullopt;
+    return text;
 }
 
 bool NSJSONSerialization::isValidJSONObject(const nlohmann::json& value)

@@ -69,6 +69,11 @@ bool isValidUTF8(std::string_view text)
 {
     std::size_t offset = 0;
     while (offset < text.size()) {
+        // Most texts are ASCII: its bytes need no decoding.
+        if (static_cast<unsigned char>(text[offset]) < 0x80) {
+            ++offset;
+            continue;
+        }
         const auto codePoint = decodeUTF8(text, offset);
         if (!codePoint)
             return false;

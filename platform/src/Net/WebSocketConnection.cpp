@@ -207,6 +207,10 @@ private:
             return;
         if (error)
             return failOnIo(error);
+        // Each write goes out at once: Nagle's algorithm would hold the tail of a long frame
+        // until the peer's delayed acknowledgement, some 40 ms later.
+        beast::error_code ignored;
+        beast::get_lowest_layer(*stream_).socket().set_option(tcp::no_delay(true), ignored);
         if constexpr (isSecure) {
             auto& tls = stream_->next_layer();
             // SNI carries host names only, never addresses.
@@ -245,6 +249,9 @@ private:
         stream.set_option(timeouts);
         stream.read_message_max(WebSocket::maximumMessageSize);
         stream.auto_fragment(false); // one write, one frame
+        // A client masks what it sends in this buffer and writes it out one bufferful at a time:
+        // the default 4 KiB takes hundreds of writes for a structure reply of a big screen.
+        stream.write_buffer_bytes(64 * 1024);
         stream.async_handshake(response_, endpoint_.hostField, endpoint_.target,
             beast::bind_front_handler(&BasicWebSocketConnection::onHandshake, self()));
     }

@@ -1,6 +1,7 @@
 #include "commands/AdminCommandResponse.h"
 
 #include <string>
+#include <utility>
 
 namespace velmora {
 
@@ -65,7 +66,7 @@ AdminCommandResponse AdminCommandResponse::value(const std::string& value, std::
 }
 
 AdminCommandResponse AdminCommandResponse::structure(
-    const std::optional<JSONObject>& structure, std::int64_t uid, std::optional<AdminCmdSubtype> subtype)
+    std::optional<JSONObject> structure, std::int64_t uid, std::optional<AdminCmdSubtype> subtype)
 {
     AdminCommandResponse response;
     response.json_["uid"] = uid;
@@ -73,7 +74,7 @@ AdminCommandResponse AdminCommandResponse::structure(
         response.json_["type"] = *word;
     if (structure) {
         auto list = JSONObject::array();
-        list.push_back(*structure);
+        list.push_back(std::move(*structure));
         response.json_["structure"] = std::move(list);
     }
     return response;

@@ -25,7 +25,7 @@ public:
     static AdminCommandResponse value(const std::string& value, std::int64_t uid);
     // {"uid": number}, "type" as the result reply's, "structure": [structure] when one is given.
     static AdminCommandResponse structure(
-        const std::optional<JSONObject>& structure, std::int64_t uid, std::optional<AdminCmdSubtype> subtype);
+        std::optional<JSONObject> structure, std::int64_t uid, std::optional<AdminCmdSubtype> subtype);
     // {"uid": number, "type": "pong"}.
     static AdminCommandResponse pong(std::int64_t uid);
 

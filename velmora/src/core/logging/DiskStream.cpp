@@ -1,5 +1,6 @@
 #include "core/logging/DiskStream.h"
 
+#include <Foundation/JSONTextNesting.h>
 #include <Foundation/NSDate.h>
 #include <Foundation/NSFileManager.h>
 #include <Foundation/NSJSONSerialization.h>
@@ -7,6 +8,7 @@
 #include <Foundation/NSSearchPathForDirectoriesInDomains.h>
 #include <Foundation/NSURL.h>
 
+#include <string_view>
 #include <system_error>
 
 namespace velmora {
@@ -40,6 +42,24 @@ static std::optional<std::string> lookUpCachesFolder()
 static std::string folderPath(const std::string& cachesFolder, DiskFolder folder)
 {
     return cachesFolder + "/" + std::string(folderName(folder));
+}
+
+// [value] to stream: the text and the refusals of writing that array, without copying a
+// structure of many megabytes into one.
+static std::error_code writeInArray(const JSONObject& value, NSOutputStream& stream)
+{
+    if (!value.is_structured())
+        return NSJSONSerialization::writeJSONObject(JSONObject::array({value}), stream);
+    // Inside the array everything nests one level deeper.
+    const auto text = NSJSONSerialization::dataWithJSONObject(value);
+    if (!text || isJSONTextNestedDeeperThan(*text, NSJSONSerialization::maximumNestingDepth - 1))
+        return std::make_error_code(std::errc::invalid_argument);
+    for (const std::string_view part :
+        {std::string_view("["), std::string_view(*text), std::string_view("]")}) {
+        if (const auto error = stream.write(part))
+            return error;
+    }
+    return {};
 }
 
 DiskStream::DiskStream(LogTag defaultLoggingTag, LogLevel requiredLevel)
@@ -138,8 +158,7 @@ void DiskStream::writeJSON(const JSONObject& dictionary, LogLevel level)
     // A failed open leaves the stream without space, which the branch below reports.
     [[maybe_unused]] const auto openError = stream->open();
     if (stream->hasSpaceAvailable()) {
-        const JSONObject dump = JSONObject::array({dictionary});
-        if (const auto error = NSJSONSerialization::writeJSONObject(dump, *stream))
+        if (const auto error = writeInArray(dictionary, *stream))
             VELM_LOG(LogLevel::error, "Write JSON to file failed: " + error.message());
     } else {
         VELM_LOG(LogLevel::error, "Can't write JSON to file. Stream hasn't available space");

@@ -244,23 +244,21 @@ std::optional<JSONObject> WebSocketManager::jsonify(const std::string& data)
 
 void WebSocketManager::emit(const std::string& socket, const JSONObject& payload)
 {
-    if (!NSJSONSerialization::isValidJSONObject(payload)) {
+    // For an object, the writer refuses exactly what isValidJSONObject refuses: one walk over
+    // the payload checks and writes it.
+    const auto text = payload.is_object() ? NSJSONSerialization::dataWithJSONObject(payload)
+                                          : std::optional<std::string>();
+    if (!text) {
         // A value JSON cannot hold: the whole payload is dropped, but never unseen.
         VELM_LOG(LogLevel::error,
             "Can't present dict as a JSON "
                 + payload.dump(-1, ' ', false, JSONObject::error_handler_t::replace) + " for " + socket);
         return;
     }
-    const auto text = NSJSONSerialization::dataWithJSONObject(payload);
-    if (!text) {
-        VELM_LOG(LogLevel::debug,
-            "Can't present dict as a JSON "
-                + payload.dump(-1, ' ', false, JSONObject::error_handler_t::replace));
-        return;
-    }
-    const std::string frame = makeFrame(socket, *text);
-    socket_->write(frame);
-    VELM_LOG(LogLevel::debug, "Websocket sent payload " + frame + " for " + socket);
+    // The frame moves to the socket; the log line, written after the frame has gone, makes its
+    // own copy only when it is written.
+    socket_->write(makeFrame(socket, *text));
+    VELM_LOG(LogLevel::debug, "Websocket sent payload " + makeFrame(socket, *text) + " for " + socket);
 }
 
 void WebSocketManager::emitMessage(const std::string& socket, const std::string& message)

@@ -1,0 +1,229 @@
+// A get-structure request on the wire, from the moment the server writes the request frame to
+// the moment the whole reply frame has arrived back, through the real agent (its log lines and
+// dumps included), on the sample scene; beside libxml2 parsing the basic XML text of the same
+// scene in the same iteration, so that the ratio is the figure.
+//
+// Memory: the rise of the process's resident set over the idle agent while the request runs.
+// Before each request the heap's free memory goes back to the system (malloc_trim), the
+// resident set is read, and the kernel's high-water mark is set to it (writing "5" to
+// /proc/self/clear_refs); after the reply the high-water mark (VmHWM) is read. The kernel keeps
+// that mark on every page it maps, so no short peak is missed, whatever thread or allocator
+// takes the memory. The server's receive buffer is touched in full before the first timed
+// request and reused, so it adds nothing to the rise.
+
+#include "kit/AgentUnderBench.h"
+#include "kit/BlockingWebSocketServer.h"
+#include "kit/Figures.h"
+#include "kit/LibXml2Parse.h"
+#include "kit/SampleSceneSize.h"
+#include "scene/TVDemoScene.h"
+#include "viewtree/ViewConverter+BuildXML.h"
+#include "viewtree/ViewConverter.h"
+#include "viewtree/XMLAdapter.h"
+#include "viewtree/XMLBuildOption.h"
+#include "viewtree/XMLElement.h"
+
+#include <Foundation/NSRunLoop.h>
+#include <UIKit/UIWindow.h>
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <malloc.h>
+#include <unistd.h>
+
+namespace {
+
+// A field of /proc/self/status in bytes ("VmRSS", "VmHWM"); none when it cannot be read.
+std::optional<double> statusBytes(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with(field + ":"))
+            return std::stod(line.substr(field.size() + 1)) * 1024; // given in kB
+    }
+    return std::nullopt;
+}
+
+// Gives free heap memory back and makes the current resident set the high-water mark; the
+// resident set then, or none when the kernel does not offer the reset.
+std::optional<double> resetPeakMemory()
+{
+    malloc_trim(0);
+    const auto resident = statusBytes("VmRSS");
+    std::ofstream clearRefs("/proc/self/clear_refs");
+    clearRefs << "5";
+    clearRefs.close();
+    if (!clearRefs || !resident)
+        return std::nullopt;
+    return resident;
+}
+
+// The agent writes every frame it sends into a debug log line on standard error: a terminal
+// would time its own drawing of megabytes of text. The lines still reach the agent's log file.
+class StandardErrorSilenced {
+public:
+    StandardErrorSilenced()
+        : saved_(::dup(STDERR_FILENO))
+    {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null != -1) {
+            ::dup2(null, STDERR_FILENO);
+            ::close(null);
+        }
+    }
+    ~StandardErrorSilenced()
+    {
+        if (saved_ != -1) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    StandardErrorSilenced(const StandardErrorSilenced&) = delete;
+    StandardErrorSilenced& operator=(const StandardErrorSilenced&) = delete;
+
+private:
+    int saved_;
+};
+
+struct Exchange {
+    bool answered = false;
+    double seconds = 0;
+};
+
+// On a worker: the request, its reply (timed), then an admin ping and its pong, so that the
+// agent's serial queue is done with the request before the next one. The main run loop must
+// run meanwhile.
+std::jthread runExchange(BlockingWebSocketServer& server, boost::beast::flat_buffer& reply, std::int64_t uid,
+    Exchange& exchange, std::atomic<bool>& done)
+{
+    return std::jthread([&server, &reply, uid, &exchange, &done] {
+        const std::string request
+            = nlohmann::json::array({"adminCommand", {{"type", "getStructure"}, {"uid", uid}}}).dump();
+        const std::string ping
+            = nlohmann::json::array({"adminCommand", {{"type", "ping"}, {"uid", -uid}}}).dump();
+        const auto start = std::chrono::steady_clock::now();
+        if (server.writeText(request) && server.read(reply)) {
+            exchange.seconds = secondsSince(start);
+            boost::beast::flat_buffer pong;
+            exchange.answered = server.writeText(ping) && server.read(pong);
+        }
+        done = true;
+    });
+}
+
+// Whether the frame in reply is the structure reply to uid, with the window at its top.
+bool isStructureReply(const boost::beast::flat_buffer& reply, std::int64_t uid)
+{
+    const auto frame = nlohmann::json::parse(boost::beast::buffers_to_string(reply.data()), nullptr, false);
+    if (!frame.is_array() || frame.size() != 2 || frame[0] != "passToAdmin")
+        return false;
+    const auto& payload = frame[1];
+    return payload.value("uid", std::int64_t {0}) == uid && payload.value("type", "") == "structure"
+        && payload["structure"].is_array() && payload["structure"].size() == 1
+        && payload["structure"][0].value("nodeName", "") == "UIWindow";
+}
+
+} // namespace
+
+static void BM_GetStructureOnTheWireBesideParse(benchmark::State& state)
+{
+    BlockingWebSocketServer* server = connectedAgentServer();
+    if (!server) {
+        state.SkipWithError("the agent did not connect");
+        return;
+    }
+    const StandardErrorSilenced silenced;
+    auto& loop = NSRunLoop::mainRunLoop();
+    const auto scene
+        = tvdemo::makeTVDemoScene({.posterCount = posterCountFor(static_cast<std::size_t>(state.range(0)))});
+    loop.runOnce();
+    const auto views = static_cast<double>(viewCount(*scene.window));
+    // The text the request builds on its way; identifiers are kept on the views, so it is the
+    // same every time.
+    const std::string text = [&] {
+        const velmora::ViewConverter converter;
+        const auto tree
+            = velmora::buildXML(converter, *scene.window, velmora::XMLBuildOption::basic(), nullptr);
+        return tree && tree->xml() ? tree->xml()->xmlString() : std::string();
+    }();
+
+    std::int64_t uid = 1;
+    boost::beast::flat_buffer reply;
+    const auto exchangeOnce = [&]() -> std::optional<Exchange> {
+        Exchange exchange;
+        std::atomic<bool> done {false};
+        auto worker = runExchange(*server, reply, uid, exchange, done);
+        if (!loop.runUntil([&] { return done.load(); }, 120.0)) {
+            server->close(); // ends the worker's read
+            return std::nullopt;
+        }
+        worker.join();
+        if (!exchange.answered)
+            return std::nullopt;
+        return exchange;
+    };
+    // Warm-up: the reply buffer grows to its size once, then is touched in full.
+    for (int i = 0; i < 2; ++i, ++uid) {
+        if (!exchangeOnce() || !isStructureReply(reply, uid)) {
+            state.SkipWithError("no structure reply");
+            tvdemo::disconnectTVDemoScene(scene);
+            return;
+        }
+    }
+    const auto replyBytes = static_cast<double>(reply.size());
+    reply.consume(reply.size());
+    const auto room = reply.prepare(reply.capacity());
+    std::memset(room.data(), 0, room.size());
+
+    std::vector<double> ratios, requestTimes, parseTimes, rises;
+    for (auto _ : state) {
+        const auto idle = resetPeakMemory();
+        const auto exchange = exchangeOnce();
+        const auto peak = statusBytes("VmHWM");
+        if (!exchange) {
+            state.SkipWithError("the agent did not answer, or not within two minutes");
+            break;
+        }
+        ++uid;
+        const double parse = parseSeconds(text);
+        state.SetIterationTime(exchange->seconds);
+        requestTimes.push_back(exchange->seconds);
+        parseTimes.push_back(parse);
+        ratios.push_back(exchange->seconds / parse);
+        if (idle && peak)
+            rises.push_back(*peak - *idle);
+    }
+    if (!ratios.empty()) {
+        state.counters["views"] = views;
+        state.counters["reply_MB"] = replyBytes / 1e6;
+        state.counters["ratio_median"] = median(ratios);
+        state.counters["ratio_min"] = minimum(ratios);
+        state.counters["request_ms_median"] = median(requestTimes) * 1e3;
+        state.counters["parse_ms_median"] = median(parseTimes) * 1e3;
+    }
+    if (!rises.empty()) {
+        state.counters["peak_rise_MiB_median"] = median(rises) / (1024 * 1024);
+        state.counters["peak_rise_MiB_max"] = maximum(rises) / (1024 * 1024);
+    }
+    tvdemo::disconnectTVDemoScene(scene);
+}
+// Each iteration is one pair: the request through the agent (the time reported), then the parse.
+BENCHMARK(BM_GetStructureOnTheWireBesideParse)
+    ->Arg(100)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);

@@ -191,14 +191,19 @@ TEST_F(AdminCommandTest, TheDeepestStructuresAreSentWholeOrAnsweredWithout)
             parent->addSubview(child);
             parent = child;
         }
-        const auto reply = ask({{"type", "getStructure"}, {"uid", 11}});
-        EXPECT_EQ(reply["uid"], 11);
-        EXPECT_EQ(reply["type"], "structure");
-        EXPECT_EQ(reply.contains("structure"), c.sentWhole);
-        if (c.levels == 256) {
-            EXPECT_TRUE(waitForLog("View tree is nested deeper than 255 levels"));
-        }
-        if (c.sentWhole) {
+        // Both requests that answer with the structure.
+        for (const char* type : {"getStructure", "getSuggestedElements"}) {
+            SCOPED_TRACE(type);
+            const auto reply = ask({{"type", type}, {"uid", 11}});
+            EXPECT_EQ(reply["uid"], 11);
+            if (std::string(type) == "getStructure") {
+                EXPECT_EQ(reply["type"], "structure");
+            }
+            EXPECT_EQ(reply.contains("structure"), c.sentWhole);
+            if (!c.sentWhole) {
+                EXPECT_TRUE(waitForLog("View tree is nested deeper than 255 levels"));
+                continue;
+            }
             auto node = reply["structure"][0];
             std::size_t depth = 1;
             while (!node["children"].empty()) {

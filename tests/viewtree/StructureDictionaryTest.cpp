@@ -106,11 +106,12 @@ TEST_F(StructureBuildTest, TheStructureIsTheBasicTreeAndFailsWhenItCannotBeSentW
         (JSONObject {{"name", "UILabel"}, {"flag", 32}, {"text", "Play"}}));
 
     std::shared_ptr<UIView> parent = window;
-    for (std::size_t level = 1; level < viewTreeDepthLimit; ++level)
+    for (std::size_t level = 1; level < structureDepthLimit; ++level)
         parent = addTo<UIView>(parent);
     const auto deepest = buildStructure(converter, *window);
     ASSERT_TRUE(deepest);
-    EXPECT_TRUE(NSJSONSerialization::dataWithJSONObject(*deepest));
+    // As a reply holds it.
+    EXPECT_TRUE(NSJSONSerialization::dataWithJSONObject({{"structure", JSONObject::array({*deepest})}}));
     addTo<UIView>(parent);
     EXPECT_FALSE(buildStructure(converter, *window));
 }

@@ -70,11 +70,11 @@ void SuggestElements::start()
             if (isStructureRequired_) {
                 if (!tree->xml())
                     structure = JSONObject::object();
-                else if (tree->xml()->depth() <= viewTreeDepthLimit)
+                else if (tree->xml()->depth() <= structureDepthLimit)
                     structure = dictionaryRepresentation(*tree->xml());
                 else
                     VELM_LOG(LogLevel::error,
-                        "View tree is nested deeper than " + std::to_string(viewTreeDepthLimit) + " levels");
+                        "View tree is nested deeper than " + std::to_string(structureDepthLimit) + " levels");
             }
         }
     }

@@ -72,11 +72,11 @@ std::optional<JSONObject> buildStructure(const ViewConverter& converter, UIView&
             stream->writeJSON(structure, LogLevel::debug);
         return structure;
     }
-    // Each element nests two levels of the dictionary, and the JSON writer refuses the reply
-    // beyond its limit: an answer that would vanish is reported instead.
-    if (tree->xml()->depth() > viewTreeDepthLimit) {
+    // The JSON writer refuses a reply nested beyond its limit: an answer that would vanish is
+    // reported instead.
+    if (tree->xml()->depth() > structureDepthLimit) {
         CONVERTER_LOG(LogLevel::error,
-            "View tree is nested deeper than " + std::to_string(viewTreeDepthLimit) + " levels");
+            "View tree is nested deeper than " + std::to_string(structureDepthLimit) + " levels");
         return std::nullopt;
     }
     auto structure = dictionaryRepresentation(*tree->xml());

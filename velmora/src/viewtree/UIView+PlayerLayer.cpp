@@ -24,10 +24,11 @@ thread_local PlayerLayerReadingScope* currentReadingScope = nullptr;
 
 std::shared_ptr<AVPlayerLayer> velmoraAVPlayerLayer(UIView& view)
 {
-    const std::any stored = view.associatedObject(&playerLayerKey);
-    if (const auto* box = std::any_cast<std::shared_ptr<PlayerLayerBox>>(&stored))
-        return (*box)->layer.lock();
-    return nullptr;
+    // Read in place: every view of a tree is asked, most have nothing stored.
+    return view.readAssociatedObject(&playerLayerKey, [](const std::any& stored) {
+        const auto* box = std::any_cast<std::shared_ptr<PlayerLayerBox>>(&stored);
+        return box ? (*box)->layer.lock() : nullptr;
+    });
 }
 
 void setVelmoraAVPlayerLayer(UIView& view, const std::shared_ptr<AVPlayerLayer>& layer)

@@ -50,7 +50,7 @@ static AttributeProvider attributeProvider(const XMLBuildOption& option)
     return fullAttributes;
 }
 
-static bool isPresentingView(UIView& view, const XMLBuilderParameter& parameter)
+bool isPresentingView(UIView& view, const XMLBuilderParameter& parameter)
 {
     const auto* entry = parameter.controllerEntry(velmoraIdentifier(view));
     if (!entry || entry->empty())

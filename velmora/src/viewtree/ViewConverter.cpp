@@ -109,7 +109,7 @@ XMLSelectionResult ViewConverter::evaluate(const std::string& xPath, const XMLBu
 {
     if (!root)
         return {};
-    const auto tree = buildXML(*root, option, nullptr);
+    const auto tree = buildXMLForEvaluation(*this, *root, option);
     if (!tree)
         return {};
     auto hits = tree->evaluate(xPathWithDescendantPrefix(xPath));
@@ -141,7 +141,7 @@ XMLSelectionResult ViewConverter::selectElement(CGPoint at, const std::shared_pt
     beginSelection();
     if (!root)
         return {};
-    const auto tree = buildXML(*root, XMLBuildOption::geometry(), nullptr);
+    const auto tree = buildXMLForEvaluation(*this, *root, XMLBuildOption::geometry());
     if (!tree)
         return {};
     const auto last = lastSelection(tree->evaluate(xPathWithDescendantPrefix(pointQuery(at.x, at.y))));
@@ -158,7 +158,7 @@ XMLSelectionResult ViewConverter::selectVideoPlayer(const std::shared_ptr<UIView
     beginSelection();
     if (!root)
         return {};
-    const auto tree = buildXML(*root, XMLBuildOption::basic(), nullptr);
+    const auto tree = buildXMLForEvaluation(*this, *root, XMLBuildOption::basic());
     if (!tree)
         return {};
     const auto hits = tree->evaluate(xPathWithDescendantPrefix("//*[@name = \"VideoPlayer\"]"));
@@ -179,7 +179,7 @@ XMLSelectionResult ViewConverter::shiftSelection(std::int64_t by, const std::sha
 {
     if (!selectedElementId || !root)
         return {};
-    const auto tree = buildXML(*root, XMLBuildOption::geometry(), nullptr);
+    const auto tree = buildXMLForEvaluation(*this, *root, XMLBuildOption::geometry());
     if (!tree)
         return {};
     const auto stack = pointQuery(anchorSelectionPoint.x, anchorSelectionPoint.y);
@@ -191,7 +191,8 @@ XMLSelectionResult ViewConverter::shiftSelection(std::int64_t by, const std::sha
     }
     const auto before = zAxisOffset;
     zAxisOffset = movedOffset(zAxisOffset, by);
-    const auto shifted = tree->shiftNode(stack, zAxisOffset, false);
+    // The document parsed for the offset is the same tree's: parsed once.
+    const auto shifted = tree->shiftNode(stack, zAxisOffset, tree->hasTempXMLDocument());
     if (!shifted.elementJSON)
         zAxisOffset = before;
     return selectElementById(shifted.selectedId.value_or(*selectedElementId), root, true);

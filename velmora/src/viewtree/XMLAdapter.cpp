@@ -140,6 +140,11 @@ XMLAdapter::XMLAdapter(const _xmlNode& hit)
     xml_ = std::make_shared<XMLElement>(std::move(name), std::move(attributes));
 }
 
+XMLAdapter::XMLAdapter(XMLText text)
+    : text_(std::move(text))
+{
+}
+
 void XMLAdapter::addChildren(std::vector<std::shared_ptr<XMLAdapter>> children)
 {
     for (const auto& child : children)
@@ -169,18 +174,18 @@ JSONObject XMLAdapter::elementJSON() const
     return description;
 }
 
-XMLDocument XMLAdapter::makeDocument() const
+// libxml2 would stop at this depth and still hand over a document without the deeper elements;
+// a partial tree must not pass for the whole one. Throws XMLAdapterFailure.
+static void checkDepth(std::size_t depth)
 {
-    if (!xml_) {
-        VELM_LOG(LogLevel::error, "XMLAdapter can't create xml string form");
-        return nullptr;
-    }
-    // libxml2 would stop at this depth and still hand over a document without the deeper
-    // elements; a partial tree must not pass for the whole one.
-    if (xml_->depth() > viewTreeDepthLimit)
+    if (depth > viewTreeDepthLimit)
         throw XMLAdapterFailure(
             "the view tree is nested deeper than " + std::to_string(viewTreeDepthLimit) + " levels");
-    const auto text = xml_->xmlString();
+}
+
+// Throws XMLAdapterFailure.
+static XMLDocument parsedDocument(const std::string& text)
+{
     if (text.size() >= static_cast<std::size_t>(INT_MAX))
         throw XMLAdapterFailure("the view tree's text is too long to parse");
     // The length counts the terminating NUL, at which libxml2 stops.
@@ -190,6 +195,20 @@ XMLDocument XMLAdapter::makeDocument() const
         throw XMLAdapterFailure(takeLastError().value_or("libxml2 could not parse the view tree"));
     xmlResetLastError();
     return document;
+}
+
+XMLDocument XMLAdapter::makeDocument() const
+{
+    if (text_) {
+        checkDepth(text_->depth);
+        return parsedDocument(text_->text);
+    }
+    if (!xml_) {
+        VELM_LOG(LogLevel::error, "XMLAdapter can't create xml string form");
+        return nullptr;
+    }
+    checkDepth(xml_->depth());
+    return parsedDocument(xml_->xmlString());
 }
 
 XMLDocument XMLAdapter::buildXMLDoc()

@@ -6,6 +6,7 @@
 #include "viewtree/XMLElement.h"
 #include "viewtree/XMLHitList.h"
 #include "viewtree/XMLSelectionResult.h"
+#include "viewtree/XMLText.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,6 +28,9 @@ public:
     explicit XMLAdapter(std::shared_ptr<XMLElement> xml);
     // A single element copied from a hit: its tag ("InvalidNode" without one) and attributes.
     explicit XMLAdapter(const _xmlNode& hit);
+    // A tree known by its text alone (see buildXMLText), for evaluations: no element, so no
+    // attributes and no children.
+    explicit XMLAdapter(XMLText text);
     virtual ~XMLAdapter() = default;
 
     LogTag defaultLoggingTag() const override { return LogTag::interactor; }
@@ -34,6 +38,8 @@ public:
     const std::shared_ptr<XMLElement>& xml() const { return xml_; }
     const std::vector<std::shared_ptr<XMLAdapter>>& children() const { return children_; }
     bool hasTempXMLDocument() const { return tempXMLDocument_ != nullptr; }
+    // The text of an adapter made from text; none otherwise.
+    const std::optional<XMLText>& text() const { return text_; }
 
     // Appends the children's elements to this one in order, then the adapters themselves.
     virtual void addChildren(std::vector<std::shared_ptr<XMLAdapter>> children);
@@ -60,10 +66,11 @@ public:
     static std::set<std::string> ancestorIds(const _xmlNode& hit);
 
 private:
-    // Throws XMLAdapterFailure; none without element (logged).
+    // Throws XMLAdapterFailure; none without element or text (logged).
     XMLDocument makeDocument() const;
 
     std::shared_ptr<XMLElement> xml_;
+    std::optional<XMLText> text_;
     std::vector<std::shared_ptr<XMLAdapter>> children_;
     XMLDocument tempXMLDocument_;
 };

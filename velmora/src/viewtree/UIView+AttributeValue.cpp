@@ -7,6 +7,7 @@
 #include "viewtree/UIView+Frame.h"
 #include "viewtree/UIView+KeyedLookup.h"
 #include "viewtree/UIView+PlayerLayer.h"
+#include "viewtree/UIView+ReadingScope.h"
 #include "viewtree/UIView+StackedImage.h"
 #include "viewtree/UIView+UndefinedKey.h"
 #include "viewtree/VideoAttributeValue.h"
@@ -89,7 +90,7 @@ std::optional<std::string> textStorageValue(UIView& view)
 
 std::optional<std::string> videoValue(UIView& view, XMLAttribute attribute)
 {
-    if (const auto* grabbing = dynamic_cast<const VelmoraVideoGrabbing*>(&view))
+    if (const auto* grabbing = videoGrabbing(view))
         return videoAttributeValue(attribute, *grabbing);
     if (const auto layer = playerLayer(view))
         return videoAttributeValue(attribute, *layer);

@@ -1,6 +1,7 @@
 #include "viewtree/UIView+PlayerLayer.h"
 
 #include "core/RunOnMainThread.h"
+#include "viewtree/UIView+ReadingScope.h"
 
 #include <AVFoundation/AVPlayerLayer.h>
 #include <UIKit/UIView.h>
@@ -18,8 +19,6 @@ struct PlayerLayerBox {
     std::weak_ptr<AVPlayerLayer> layer;
 };
 
-thread_local PlayerLayerReadingScope* currentReadingScope = nullptr;
-
 } // namespace
 
 std::shared_ptr<AVPlayerLayer> velmoraAVPlayerLayer(UIView& view)
@@ -36,12 +35,13 @@ void setVelmoraAVPlayerLayer(UIView& view, const std::shared_ptr<AVPlayerLayer>&
     view.setAssociatedObject(&playerLayerKey, std::make_shared<PlayerLayerBox>(PlayerLayerBox {layer}));
 }
 
-void findAVPlayerLayer(UIView& view)
+// What findAVPlayerLayer() leaves stored.
+static std::shared_ptr<AVPlayerLayer> searchPlayerLayer(UIView& view)
 {
     const auto stored = velmoraAVPlayerLayer(view);
     // A layer taken off the view (or moved to another view) while something else keeps it alive
     // must not keep reporting its video here.
-    const auto found = runOnMainThread([&]() -> std::shared_ptr<AVPlayerLayer> {
+    auto found = runOnMainThread([&]() -> std::shared_ptr<AVPlayerLayer> {
         const auto& ownLayer = view.layer();
         if (stored && stored->superlayer() == ownLayer)
             return stored;
@@ -53,33 +53,23 @@ void findAVPlayerLayer(UIView& view)
     });
     if (found != stored)
         setVelmoraAVPlayerLayer(view, found);
+    return found;
+}
+
+void findAVPlayerLayer(UIView& view)
+{
+    searchPlayerLayer(view);
 }
 
 std::shared_ptr<AVPlayerLayer> playerLayer(UIView& view)
 {
-    auto* scope = currentReadingScope;
-    if (!scope || &scope->view_ != &view) {
-        findAVPlayerLayer(view);
-        return velmoraAVPlayerLayer(view);
-    }
-    if (!scope->searched_) {
-        findAVPlayerLayer(view);
-        scope->layer_ = velmoraAVPlayerLayer(view);
-        scope->searched_ = true;
-    }
-    return scope->layer_;
-}
-
-PlayerLayerReadingScope::PlayerLayerReadingScope(UIView& view)
-    : view_(view)
-    , outer_(currentReadingScope)
-{
-    currentReadingScope = this;
-}
-
-PlayerLayerReadingScope::~PlayerLayerReadingScope()
-{
-    currentReadingScope = outer_;
+    auto* scope = ViewReadingScope::of(view);
+    if (!scope)
+        return searchPlayerLayer(view);
+    auto& answer = scope->playerLayerAnswer();
+    if (!answer)
+        answer = searchPlayerLayer(view);
+    return *answer;
 }
 
 } // namespace velmora

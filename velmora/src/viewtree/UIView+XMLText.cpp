@@ -5,7 +5,7 @@
 #include "viewtree/QueryAttributeNames.h"
 #include "viewtree/UIView+AttributeValue.h"
 #include "viewtree/UIView+ElementChildren.h"
-#include "viewtree/UIView+PlayerLayer.h"
+#include "viewtree/UIView+ReadingScope.h"
 #include "viewtree/UIView+XML.h"
 #include "viewtree/XMLAdapter.h"
 #include "viewtree/XMLAttributeLists.h"
@@ -52,8 +52,7 @@ public:
     void writeElement(UIView& view, std::size_t level)
     {
         tree_.depth = std::max(tree_.depth, level + 1);
-        const std::string name = view.className();
-        readValues(view);
+        const std::string name = readValues(view);
         auto& text = tree_.text;
         text.append(level, '\t');
         text += '<';
@@ -93,12 +92,15 @@ public:
     }
 
 private:
-    void readValues(UIView& view)
+    // Reads the values of view into values_; gives the view's class name.
+    std::string readValues(UIView& view)
     {
-        // Nothing changes the layers between these reads (main thread): one player-layer search.
-        const PlayerLayerReadingScope playerLayerScope(view);
+        // Nothing changes the view between these reads (main thread): one class name and one
+        // player-layer search serve them all.
+        ViewReadingScope scope(view);
         for (std::size_t index = 0; index < reads_.size(); ++index)
             values_[index] = attributeValue(view, reads_[index]);
+        return scope.className();
     }
 
     std::vector<XMLAttribute> reads_;

@@ -7,6 +7,7 @@
 #include <UIKit/UIView.h>
 
 #include <any>
+#include <typeinfo>
 
 namespace velmora {
 
@@ -46,6 +47,10 @@ static std::shared_ptr<AVPlayerLayer> searchPlayerLayer(UIView& view)
         if (stored && stored->superlayer() == ownLayer)
             return stored;
         for (const auto& sublayer : ownLayer->sublayers()) {
+            // Mostly the subviews' plain backing layers: the exact-type test is cheaper than the
+            // cast.
+            if (sublayer && typeid(*sublayer) == typeid(CALayer))
+                continue;
             if (auto layer = std::dynamic_pointer_cast<AVPlayerLayer>(sublayer))
                 return layer;
         }

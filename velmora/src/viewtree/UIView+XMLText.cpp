@@ -20,6 +20,7 @@
 #include <numeric>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -45,6 +46,8 @@ public:
         std::sort(writeOrder_.begin(), writeOrder_.end(),
             [&](std::size_t left, std::size_t right) { return rawValue(reads_[left]) < rawValue(reads_[right]); });
         values_.resize(reads_.size());
+        for (const auto attribute : reads_)
+            names_.push_back(rawValue(attribute));
         const auto expected = lastTextLength.load(std::memory_order_relaxed);
         tree_.text.reserve(expected + expected / 8);
     }
@@ -61,7 +64,7 @@ public:
             if (!values_[index])
                 continue;
             text += ' ';
-            text += rawValue(reads_[index]);
+            text += names_[index];
             text += "=\"";
             appendEscapedAttributeValue(text, *values_[index]);
             text += '"';
@@ -104,6 +107,7 @@ private:
     }
 
     std::vector<XMLAttribute> reads_;
+    std::vector<std::string_view> names_;
     std::vector<std::size_t> writeOrder_;
     std::vector<std::optional<std::string>> values_;
     XMLText tree_;

@@ -6,7 +6,9 @@
 #include <AVFoundation/AVPlayerLayer.h>
 #include <UIKit/UIView.h>
 
+#include <algorithm>
 #include <any>
+#include <array>
 #include <typeinfo>
 
 namespace velmora {
@@ -36,6 +38,26 @@ void setVelmoraAVPlayerLayer(UIView& view, const std::shared_ptr<AVPlayerLayer>&
     view.setAssociatedObject(&playerLayerKey, std::make_shared<PlayerLayerBox>(PlayerLayerBox {layer}));
 }
 
+// layer as a player layer, none when it is not one. Whether the cast succeeds depends on the
+// layer's class alone, and the layers of a tree are of a few classes (mostly the subviews'
+// backing layers): the classes found not to be player layers are remembered. Main thread.
+static std::shared_ptr<AVPlayerLayer> asPlayerLayer(const std::shared_ptr<CALayer>& layer)
+{
+    thread_local std::array<const std::type_info*, 8> otherClasses {};
+    thread_local std::size_t nextSlot = 0;
+    if (!layer)
+        return nullptr;
+    const std::type_info* layerClass = &typeid(*layer);
+    if (std::find(otherClasses.begin(), otherClasses.end(), layerClass) != otherClasses.end())
+        return nullptr;
+    auto playerLayer = std::dynamic_pointer_cast<AVPlayerLayer>(layer);
+    if (!playerLayer) {
+        otherClasses[nextSlot] = layerClass;
+        nextSlot = (nextSlot + 1) % otherClasses.size();
+    }
+    return playerLayer;
+}
+
 // What findAVPlayerLayer() leaves stored.
 static std::shared_ptr<AVPlayerLayer> searchPlayerLayer(UIView& view)
 {
@@ -47,11 +69,7 @@ static std::shared_ptr<AVPlayerLayer> searchPlayerLayer(UIView& view)
         if (stored && stored->superlayer() == ownLayer)
             return stored;
         for (const auto& sublayer : ownLayer->sublayers()) {
-            // Mostly the subviews' plain backing layers: the exact-type test is cheaper than the
-            // cast.
-            if (sublayer && typeid(*sublayer) == typeid(CALayer))
-                continue;
-            if (auto layer = std::dynamic_pointer_cast<AVPlayerLayer>(sublayer))
+            if (auto layer = asPlayerLayer(sublayer))
                 return layer;
         }
         return nullptr;

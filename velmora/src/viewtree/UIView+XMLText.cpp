@@ -7,6 +7,7 @@
 #include "viewtree/UIView+ElementChildren.h"
 #include "viewtree/UIView+ReadingScope.h"
 #include "viewtree/UIView+XML.h"
+#include "viewtree/ViewTreeDepth.h"
 #include "viewtree/XMLAdapter.h"
 #include "viewtree/XMLAttributeLists.h"
 #include "viewtree/XMLBuildOption.h"
@@ -55,6 +56,10 @@ public:
     void writeElement(UIView& view, std::size_t level)
     {
         tree_.depth = std::max(tree_.depth, level + 1);
+        // A tree deeper than the parser takes is refused before it is parsed: its deeper levels
+        // are not written, so that no depth makes the text (its indentation) grow without bound.
+        if (tree_.depth > viewTreeDepthLimit)
+            return;
         const std::string name = readValues(view);
         auto& text = tree_.text;
         text.append(level, '\t');

@@ -1,0 +1,78 @@
+#include "core/presenter/OverlayView.h"
+#include "viewtree/UIView+Identifier.h"
+#include "viewtree/ViewConverter+BuildXML.h"
+#include "viewtree/ViewConverter.h"
+#include "viewtree/ViewTreeDepth.h"
+#include "viewtree/XMLAdapter.h"
+#include "viewtree/XMLBuildOption.h"
+
+#include "support/RunLoopTest.h"
+
+#include "XPathStepFixtures.h"
+
+#include <AVFoundation/AVPlayerLayer.h>
+#include <UIKit/UILabel.h>
+#include <UIKit/UIStackView.h>
+#include <UIKit/UIWindow.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace velmora;
+
+// Selections write the tree's text straight from the views; it must be the element tree's text.
+class XMLTextTest : public RunLoopTest {
+protected:
+    void TearDown() override
+    {
+        window_.reset();
+        RunLoopTest::TearDown();
+    }
+
+    ViewConverter converter_;
+    std::shared_ptr<UIWindow> window_ = std::make_shared<UIWindow>(CGRectMake(0, 0, 1920, 1080));
+};
+
+TEST_F(XMLTextTest, TheTextWrittenFromTheViewsIsTheElementTreesText)
+{
+    const auto screen = addTo<UIView>(window_);
+    addTo<OverlayView>(screen);
+    const auto onlyOverlay = addTo<UIView>(screen);
+    addTo<OverlayView>(onlyOverlay);
+    const auto stack = addTo<UIStackView>(screen);
+    const auto arranged = std::make_shared<UILabel>(CGRectMake(5, 6, 70, 8));
+    arranged->setText("<a & \"b\" 'c'>\tnew\nline\r\x01\xEF\xBF\xBF");
+    stack->addArrangedSubview(arranged);
+    addTo<UILabel>(stack)->setText("not arranged");
+    const auto video = addTo<UIView>(screen);
+    video->layer()->addSublayer(std::make_shared<AVPlayerLayer>());
+    setVelmoraIdentifier(*addTo<UIView>(video), "id with \"quotes\"");
+
+    const std::vector<XMLBuildOption> options {XMLBuildOption::basic(), XMLBuildOption::geometry(),
+        XMLBuildOption::selectors("//UILabel[@text and @tagInt >= 0]|//@name"),
+        XMLBuildOption::selectors("//*[@*]"), XMLBuildOption::full(), XMLBuildOption::element()};
+    for (const auto& option : options) {
+        SCOPED_TRACE(static_cast<int>(option.optionCase()));
+        const auto tree = buildXML(converter_, *window_, option, nullptr);
+        const auto written = buildXMLForEvaluation(converter_, *window_, option);
+        ASSERT_TRUE(tree && tree->xml() && written && written->text());
+        EXPECT_EQ(written->text()->text, tree->xml()->xmlString());
+        EXPECT_EQ(written->text()->depth, tree->xml()->depth());
+    }
+    EXPECT_FALSE(buildXMLForEvaluation(converter_, *addTo<OverlayView>(window_), XMLBuildOption::basic()));
+}
+
+TEST_F(XMLTextTest, ATreeTooDeepToParseIsCutShortAndRefused)
+{
+    std::shared_ptr<UIView> parent = window_;
+    for (std::size_t level = 1; level < 2 * viewTreeDepthLimit; ++level)
+        parent = addTo<UIView>(parent);
+    const auto written = buildXMLForEvaluation(converter_, *window_, XMLBuildOption::basic());
+    ASSERT_TRUE(written && written->text());
+    EXPECT_EQ(written->text()->depth, viewTreeDepthLimit + 1);
+    const auto results = written->evaluate("//*");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].errorCode, XMLAdapterError::invalidXPath);
+}

@@ -31,7 +31,8 @@ public:
     // A tree known by its text alone (see buildXMLText), for evaluations: no element, so no
     // attributes and no children.
     explicit XMLAdapter(XMLText text);
-    virtual ~XMLAdapter() = default;
+    // A large text and its document are freed on another thread.
+    virtual ~XMLAdapter();
 
     LogTag defaultLoggingTag() const override { return LogTag::interactor; }
 

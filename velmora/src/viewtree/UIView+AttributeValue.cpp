@@ -3,8 +3,6 @@
 #include "core/RunOnMainThread.h"
 #include "core/ValidUTF8.h"
 #include "velmora/Velmora.h"
-#include "viewtree/UIView+AbsoluteFrame.h"
-#include "viewtree/UIView+Frame.h"
 #include "viewtree/UIView+KeyedLookup.h"
 #include "viewtree/UIView+PlayerLayer.h"
 #include "viewtree/UIView+ReadingScope.h"
@@ -60,20 +58,19 @@ std::optional<std::string> fontValue(UIView& view, XMLAttribute attribute)
 
 std::string geometryValue(UIView& view, XMLAttribute attribute)
 {
-    const CGRect frame = velmoraFrame(view);
     switch (attribute) {
     case XMLAttribute::left:
-        return doubleText(frame.origin.x);
+        return doubleText(viewFrame(view).origin.x);
     case XMLAttribute::top:
-        return doubleText(frame.origin.y);
+        return doubleText(viewFrame(view).origin.y);
     case XMLAttribute::width:
-        return doubleText(frame.size.width);
+        return doubleText(viewFrame(view).size.width);
     case XMLAttribute::height:
-        return doubleText(frame.size.height);
+        return doubleText(viewFrame(view).size.height);
     case XMLAttribute::leftAbsolute:
-        return doubleText(absoluteFrame(view, frame).origin.x);
+        return doubleText(viewAbsoluteFrame(view).origin.x);
     default:
-        return doubleText(absoluteFrame(view, frame).origin.y);
+        return doubleText(viewAbsoluteFrame(view).origin.y);
     }
 }
 

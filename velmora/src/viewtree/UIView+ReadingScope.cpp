@@ -1,6 +1,8 @@
 #include "viewtree/UIView+ReadingScope.h"
 
 #include "velmora/Velmora.h"
+#include "viewtree/UIView+AbsoluteFrame.h"
+#include "viewtree/UIView+Frame.h"
 
 #include <AVFoundation/AVPlayerLayer.h>
 #include <UIKit/UIView.h>
@@ -41,6 +43,34 @@ const VelmoraVideoGrabbing* ViewReadingScope::videoGrabbing()
     if (!videoGrabbing_)
         videoGrabbing_ = dynamic_cast<const VelmoraVideoGrabbing*>(&view_);
     return *videoGrabbing_;
+}
+
+const CGRect& ViewReadingScope::frame()
+{
+    if (!frame_)
+        frame_ = velmoraFrame(view_);
+    return *frame_;
+}
+
+const CGRect& ViewReadingScope::absoluteFrame()
+{
+    if (!absoluteFrame_)
+        absoluteFrame_ = velmora::absoluteFrame(view_, frame());
+    return *absoluteFrame_;
+}
+
+CGRect viewFrame(UIView& view)
+{
+    if (auto* scope = ViewReadingScope::of(view))
+        return scope->frame();
+    return velmoraFrame(view);
+}
+
+CGRect viewAbsoluteFrame(UIView& view)
+{
+    if (auto* scope = ViewReadingScope::of(view))
+        return scope->absoluteFrame();
+    return absoluteFrame(view, velmoraFrame(view));
 }
 
 std::string viewClassName(const UIView& view)

@@ -58,7 +58,8 @@ double libxml2Seconds(const std::string& text, const std::string& query)
         XML_PARSE_RECOVER | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     xmlXPathContextPtr context = xmlXPathNewContext(document);
     context->node = xmlDocGetRootElement(document);
-    xmlXPathObjectPtr result = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(query.c_str()), context);
+    xmlXPathObjectPtr result
+        = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(query.c_str()), context);
     const auto seconds = secondsSince(start);
     benchmark::DoNotOptimize(result);
     xmlXPathFreeObject(result);
@@ -145,4 +146,9 @@ static void BM_SelectBySelectors(benchmark::State& state)
 
 BENCHMARK(BM_SelectByPoint)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StackingStep)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SelectBySelectors)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectBySelectors)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

@@ -14,9 +14,9 @@ namespace velmora {
 class VelmoraVideoGrabbing;
 
 // While one lives on a thread, the reads of its view that give the same answer throughout work
-// it out once: the class name, the video-grabbing test, the player-layer search and the frames. For reading
-// several attributes of one view on the main thread, where nothing can change the view in
-// between. Scopes nest; one thread's scopes are its own.
+// it out once: the class name, the video-grabbing test, the player-layer search and the frames.
+// For reading several attributes of one view on the main thread, where nothing can change the
+// view in between. Scopes nest; one thread's scopes are its own.
 class ViewReadingScope {
 public:
     explicit ViewReadingScope(UIView& view);

@@ -44,8 +44,9 @@ public:
                 reads_.push_back(attribute);
         writeOrder_.resize(reads_.size());
         std::iota(writeOrder_.begin(), writeOrder_.end(), std::size_t {0});
-        std::sort(writeOrder_.begin(), writeOrder_.end(),
-            [&](std::size_t left, std::size_t right) { return rawValue(reads_[left]) < rawValue(reads_[right]); });
+        std::sort(writeOrder_.begin(), writeOrder_.end(), [&](std::size_t left, std::size_t right) {
+            return rawValue(reads_[left]) < rawValue(reads_[right]);
+        });
         values_.resize(reads_.size());
         for (const auto attribute : reads_)
             names_.push_back(rawValue(attribute));

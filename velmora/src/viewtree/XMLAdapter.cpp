@@ -153,8 +153,8 @@ XMLAdapter::~XMLAdapter()
     constexpr std::size_t largeText = 256 * 1024;
     if (!text_ || text_->text.size() < largeText)
         return;
-    releaseInBackground(std::make_shared<std::pair<XMLText, XMLDocument>>(
-        std::move(*text_), std::move(tempXMLDocument_)));
+    releaseInBackground(
+        std::make_shared<std::pair<XMLText, XMLDocument>>(std::move(*text_), std::move(tempXMLDocument_)));
 }
 
 void XMLAdapter::addChildren(std::vector<std::shared_ptr<XMLAdapter>> children)

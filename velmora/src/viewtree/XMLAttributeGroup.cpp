@@ -23,10 +23,10 @@ XMLAttributeGroup group(XMLAttribute attribute, const UIView& view)
     case XMLAttribute::text:
         // Exact names: a subclass of these host classes is read like any other view.
         return viewClassName(view) == "RCTTextView" ? XMLAttributeGroup::textStorage
-                                                 : XMLAttributeGroup::keyValue;
+                                                    : XMLAttributeGroup::keyValue;
     case XMLAttribute::imageHash:
         return viewClassName(view) == "TVStackedImageView" ? XMLAttributeGroup::stackedImage
-                                                        : XMLAttributeGroup::keyValue;
+                                                           : XMLAttributeGroup::keyValue;
     case XMLAttribute::videoState:
     case XMLAttribute::videoPosition:
     case XMLAttribute::videoDuration:

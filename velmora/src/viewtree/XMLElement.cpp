@@ -79,7 +79,8 @@ namespace {
 constexpr auto plainBytes = [] {
     std::array<bool, 256> plain {};
     for (std::size_t byte = 0x20; byte < plain.size(); ++byte)
-        plain[byte] = byte != '&' && byte != '"' && byte != '\'' && byte != '>' && byte != '<' && byte != 0xEF;
+        plain[byte]
+            = byte != '&' && byte != '"' && byte != '\'' && byte != '>' && byte != '<' && byte != 0xEF;
     return plain;
 }();
 

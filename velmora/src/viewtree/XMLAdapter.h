@@ -8,11 +8,14 @@
 #include "viewtree/XMLSelectionResult.h"
 #include "viewtree/XMLText.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 struct _xmlNode;
@@ -49,6 +52,10 @@ public:
     // One result per hit in document order; one empty invalidXPath result when the text or the
     // expression fails; none for no hits.
     virtual std::vector<XMLSelectionResult> evaluate(const std::string& xPath);
+    // The one result of evaluate(xPath) that pick chooses by its place among them (pick gets
+    // their number; none for no result), without describing the others.
+    std::optional<XMLSelectionResult> evaluateOne(
+        const std::string& xPath, const std::function<std::optional<std::size_t>(std::size_t)>& pick);
     // The hit at distance `by` from the last hit, clamped to the hits.
     virtual XMLSelectionResult shiftNode(
         const std::string& relativeToPath, std::int64_t by, bool reuseXMLDoc);
@@ -67,6 +74,10 @@ public:
     static std::set<std::string> ancestorIds(const _xmlNode& hit);
 
 private:
+    // perform()'s hits as evaluate() logs them; none for no hits, the invalidXPath result on a
+    // failure.
+    std::variant<std::monostate, XMLHitList, XMLSelectionResult> evaluatedHits(const std::string& xPath);
+    XMLSelectionResult selectionResult(const XMLHitList& hits, std::size_t index) const;
     // Throws XMLAdapterFailure; none without element or text (logged).
     XMLDocument makeDocument() const;
 

@@ -1,7 +1,6 @@
 #include "viewtree/XMLAdapter.h"
 
 #include "core/commands/NotFound.h"
-#include "viewtree/BackgroundRelease.h"
 #include "viewtree/LibXml2Handles.h"
 #include "viewtree/ViewTreeDepth.h"
 #include "viewtree/XMLAdapterFailure.h"
@@ -144,17 +143,6 @@ XMLAdapter::XMLAdapter(const _xmlNode& hit)
 XMLAdapter::XMLAdapter(XMLText text)
     : text_(std::move(text))
 {
-}
-
-XMLAdapter::~XMLAdapter()
-{
-    // Freeing a large tree's document takes milliseconds (about 5 at 10,000 views): done on a
-    // thread of its own, so that neither the main thread nor a reply waits for it.
-    constexpr std::size_t largeText = 256 * 1024;
-    if (!text_ || text_->text.size() < largeText)
-        return;
-    releaseInBackground(
-        std::make_shared<std::pair<XMLText, XMLDocument>>(std::move(*text_), std::move(tempXMLDocument_)));
 }
 
 void XMLAdapter::addChildren(std::vector<std::shared_ptr<XMLAdapter>> children)

@@ -34,8 +34,7 @@ public:
     // A tree known by its text alone (see buildXMLText), for evaluations: no element, so no
     // attributes and no children.
     explicit XMLAdapter(XMLText text);
-    // A large text and its document are freed on another thread.
-    virtual ~XMLAdapter();
+    virtual ~XMLAdapter() = default;
 
     LogTag defaultLoggingTag() const override { return LogTag::interactor; }
 

@@ -1,5 +1,6 @@
 #include "core/presenter/OverlayView.h"
 #include "viewtree/UIView+Identifier.h"
+#include "viewtree/UIView+Lookup.h"
 #include "viewtree/ViewConverter+BuildXML.h"
 #include "viewtree/ViewConverter.h"
 #include "viewtree/ViewTreeDepth.h"
@@ -17,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace velmora;
@@ -75,4 +78,35 @@ TEST_F(XMLTextTest, ATreeTooDeepToParseIsCutShortAndRefused)
     const auto results = written->evaluate("//*");
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].errorCode, XMLAdapterError::invalidXPath);
+}
+
+TEST_F(XMLTextTest, AWorkerGetsTheSameTextAndFindsTheSameView)
+{
+    const auto stack = addTo<UIStackView>(window_);
+    for (int index = 0; index < 3; ++index) {
+        auto label = std::make_shared<UILabel>();
+        label->setText("Row " + std::to_string(index));
+        stack->addArrangedSubview(std::move(label));
+    }
+    runOnce(); // the layout pass, which would otherwise run while the worker reads
+    const auto target = stack->arrangedSubviews().back();
+    const auto option = XMLBuildOption::selectors("//UILabel[@text = 'Row 2']");
+    const auto onMain = buildXMLForEvaluation(converter_, *window_, option)->text()->text;
+    const auto foundOnMain
+        = findView(window_, velmoraIdentifier(*target), std::make_shared<NullXPathSelector>());
+
+    std::string offMain;
+    FoundView foundOffMain;
+    std::atomic<bool> done = false;
+    std::thread worker([&] {
+        offMain = buildXMLForEvaluation(converter_, *window_, option)->text()->text;
+        foundOffMain = findView(window_, velmoraIdentifier(*target), std::make_shared<NullXPathSelector>());
+        done = true;
+    });
+    EXPECT_TRUE(runUntil([&] { return done.load(); }));
+    worker.join();
+    EXPECT_EQ(offMain, onMain);
+    EXPECT_EQ(foundOffMain.view, target);
+    ASSERT_TRUE(foundOnMain.selector && foundOffMain.selector);
+    EXPECT_EQ(foundOffMain.selector->path(), foundOnMain.selector->path());
 }

@@ -12,13 +12,15 @@
 #include <libxml/parser.h>
 #include <libxml/xpath.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Selections on scenes of rows of labels, each beside libxml2 alone parsing the text of the same
-// build and evaluating the same query: the counter "vsLibxml2" is the ratio of the two times.
+// build and evaluating the same query in the same run: the counters are the ratios.
 
 namespace {
 
@@ -41,24 +43,29 @@ std::shared_ptr<UIWindow> makeScene(std::int64_t viewCount)
     return window;
 }
 
-// Seconds per parse and evaluation of query over the text libxml2 alone.
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Seconds for one parse and evaluation of query over the text by libxml2 alone.
 double libxml2Seconds(const std::string& text, const std::string& query)
 {
-    constexpr int repetitions = 5;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < repetitions; ++i) {
-        xmlDocPtr document = xmlReadMemory(text.c_str(), static_cast<int>(text.size() + 1), "", nullptr,
-            XML_PARSE_RECOVER | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-        xmlXPathContextPtr context = xmlXPathNewContext(document);
-        context->node = xmlDocGetRootElement(document);
-        xmlXPathObjectPtr result
-            = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(query.c_str()), context);
-        benchmark::DoNotOptimize(result);
-        xmlXPathFreeObject(result);
-        xmlXPathFreeContext(context);
-        xmlFreeDoc(document);
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repetitions;
+    const auto start = Clock::now();
+    xmlDocPtr document = xmlReadMemory(text.c_str(), static_cast<int>(text.size() + 1), "", nullptr,
+        XML_PARSE_RECOVER | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    xmlXPathContextPtr context = xmlXPathNewContext(document);
+    context->node = xmlDocGetRootElement(document);
+    xmlXPathObjectPtr result
+        = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(query.c_str()), context);
+    const auto seconds = secondsSince(start);
+    benchmark::DoNotOptimize(result);
+    xmlXPathFreeObject(result);
+    xmlXPathFreeContext(context);
+    xmlFreeDoc(document);
+    return seconds;
 }
 
 std::string treeText(
@@ -68,15 +75,34 @@ std::string treeText(
     return tree && tree->xml() ? tree->xml()->xmlString() : std::string();
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The selection's times beside libxml2's, measured five times after the selections, on the heap
+// they leave (a first parse on a fresh heap is much faster than any later one). "vsLibxml2" is
+// the ratio of the medians, "vsLibxml2_min" of the minima.
 template <typename Selection>
 void measure(benchmark::State& state, const std::string& text, const std::string& query, Selection selection)
 {
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
+    std::vector<double> selections;
+    for (auto _ : state) {
+        const auto start = Clock::now();
         benchmark::DoNotOptimize(selection());
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
-        / static_cast<double>(state.iterations());
-    state.counters["vsLibxml2"] = seconds / libxml2Seconds(text, query);
+        selections.push_back(secondsSince(start));
+        state.SetIterationTime(selections.back());
+    }
+    constexpr int repetitions = 5;
+    std::vector<double> library;
+    for (int i = 0; i < repetitions; ++i)
+        library.push_back(libxml2Seconds(text, query));
+    state.counters["selection_ms_median"] = median(selections) * 1e3;
+    state.counters["libxml2_ms_median"] = median(library) * 1e3;
+    state.counters["vsLibxml2"] = median(selections) / median(library);
+    state.counters["vsLibxml2_min"] = *std::min_element(selections.begin(), selections.end())
+        / *std::min_element(library.begin(), library.end());
 }
 
 const std::string pointQueryText = velmora::pointQuery(250, 5);
@@ -101,7 +127,7 @@ static void BM_StackingStep(benchmark::State& state)
     converter.selectElement(CGPointMake(250, 5), window);
     const auto text = treeText(converter, *window, velmora::XMLBuildOption::geometry());
     std::int64_t step = -1;
-    // A step parses its text twice, as the baseline does once: the ratio reads against one parse.
+    // A step parses its text once (the offset and the step share the document), as the baseline does.
     measure(state, text, pointQueryText, [&] {
         step = -step;
         return converter.shiftSelection(step, window);
@@ -118,6 +144,11 @@ static void BM_SelectBySelectors(benchmark::State& state)
     measure(state, text, query, [&] { return converter.selectElement(query, window, std::nullopt); });
 }
 
-BENCHMARK(BM_SelectByPoint)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StackingStep)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SelectBySelectors)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectByPoint)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StackingStep)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectBySelectors)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

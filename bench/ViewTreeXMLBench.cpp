@@ -45,7 +45,7 @@ double parseAndEvaluateSeconds(const std::string& text, const std::string& query
 
 } // namespace
 
-// Walking the views and writing the basic tree's text (what a structure reply starts with),
+// Walking the views and writing the basic tree's text, as a selection does before it parses it,
 // beside parsing that text.
 static void BM_ViewTreeTextBesideParse(benchmark::State& state)
 {
@@ -57,10 +57,9 @@ static void BM_ViewTreeTextBesideParse(benchmark::State& state)
     for (auto _ : state) {
         const auto start = Clock::now();
         const auto tree
-            = velmora::buildXML(converter, *scene.window, velmora::XMLBuildOption::basic(), nullptr);
-        const auto text = tree->xml()->xmlString();
+            = velmora::buildXMLForEvaluation(converter, *scene.window, velmora::XMLBuildOption::basic());
         const auto build = secondsSince(start);
-        const auto parse = parseSeconds(text);
+        const auto parse = parseSeconds(tree->text()->text);
         state.SetIterationTime(build);
         buildTimes.push_back(build);
         parseTimes.push_back(parse);
@@ -93,15 +92,15 @@ static void BM_SelectorsQueryBesideParseAndEvaluate(benchmark::State& state)
     std::vector<double> ratios, queryTimes, libraryTimes;
     for (auto _ : state) {
         const auto start = Clock::now();
-        const auto tree
-            = velmora::buildXML(converter, *scene.window, velmora::XMLBuildOption::selectors(query), nullptr);
+        const auto tree = velmora::buildXMLForEvaluation(
+            converter, *scene.window, velmora::XMLBuildOption::selectors(query));
         const auto results = tree->evaluate(query);
         const auto reply = results.empty() || !results.front().elementJSON
             ? std::string()
             : results.front().elementJSON->dump();
         const auto selection = secondsSince(start);
         benchmark::DoNotOptimize(reply);
-        const auto library = parseAndEvaluateSeconds(tree->xml()->xmlString(), query);
+        const auto library = parseAndEvaluateSeconds(tree->text()->text, query);
         state.SetIterationTime(selection);
         queryTimes.push_back(selection);
         libraryTimes.push_back(library);

@@ -71,6 +71,16 @@ public:
     /// The value under key, made by make() and stored first when there is none; concurrent
     /// callers all get the one stored value.
     std::any associatedObject(const void* key, const std::function<std::any()>& make);
+    /// Calls read with the value under key (an empty std::any when none was set) in place,
+    /// without copying it, and returns its answer. read runs under the object's association
+    /// lock, so it must not touch the object's associations. Any thread.
+    template <typename Read> decltype(auto) readAssociatedObject(const void* key, Read&& read) const
+    {
+        static const std::any none;
+        std::scoped_lock lock(associationsMutex_);
+        const auto found = associatedObjects_.find(key);
+        return read(found == associatedObjects_.end() ? none : found->second);
+    }
 
     /// Key-value change announcements. The observer hears every announcement for key, prior
     /// and after, until the returned handle is destroyed. Observers run on the announcing

@@ -3,10 +3,9 @@
 #include "core/RunOnMainThread.h"
 #include "core/ValidUTF8.h"
 #include "velmora/Velmora.h"
-#include "viewtree/UIView+AbsoluteFrame.h"
-#include "viewtree/UIView+Frame.h"
 #include "viewtree/UIView+KeyedLookup.h"
 #include "viewtree/UIView+PlayerLayer.h"
+#include "viewtree/UIView+ReadingScope.h"
 #include "viewtree/UIView+StackedImage.h"
 #include "viewtree/UIView+UndefinedKey.h"
 #include "viewtree/VideoAttributeValue.h"
@@ -59,20 +58,19 @@ std::optional<std::string> fontValue(UIView& view, XMLAttribute attribute)
 
 std::string geometryValue(UIView& view, XMLAttribute attribute)
 {
-    const CGRect frame = velmoraFrame(view);
     switch (attribute) {
     case XMLAttribute::left:
-        return doubleText(frame.origin.x);
+        return doubleText(viewFrame(view).origin.x);
     case XMLAttribute::top:
-        return doubleText(frame.origin.y);
+        return doubleText(viewFrame(view).origin.y);
     case XMLAttribute::width:
-        return doubleText(frame.size.width);
+        return doubleText(viewFrame(view).size.width);
     case XMLAttribute::height:
-        return doubleText(frame.size.height);
+        return doubleText(viewFrame(view).size.height);
     case XMLAttribute::leftAbsolute:
-        return doubleText(absoluteFrame(view, frame).origin.x);
+        return doubleText(viewAbsoluteFrame(view).origin.x);
     default:
-        return doubleText(absoluteFrame(view, frame).origin.y);
+        return doubleText(viewAbsoluteFrame(view).origin.y);
     }
 }
 
@@ -89,7 +87,7 @@ std::optional<std::string> textStorageValue(UIView& view)
 
 std::optional<std::string> videoValue(UIView& view, XMLAttribute attribute)
 {
-    if (const auto* grabbing = dynamic_cast<const VelmoraVideoGrabbing*>(&view))
+    if (const auto* grabbing = videoGrabbing(view))
         return videoAttributeValue(attribute, *grabbing);
     if (const auto layer = playerLayer(view))
         return videoAttributeValue(attribute, *layer);

@@ -4,6 +4,8 @@
 #include <UIKit/UIView.h>
 
 #include <any>
+#include <optional>
+#include <utility>
 
 namespace velmora {
 
@@ -12,12 +14,33 @@ namespace {
 constexpr char identifierKey = 0;
 } // namespace
 
+// The stored identifier, copied in place; none before the first read.
+static std::optional<std::string> storedIdentifier(const UIView& view)
+{
+    return view.readAssociatedObject(&identifierKey, [](const std::any& value) {
+        const auto* text = std::any_cast<std::string>(&value);
+        return text ? std::optional<std::string>(*text) : std::nullopt;
+    });
+}
+
 std::string velmoraIdentifier(UIView& view)
 {
+    // Every view of a tree is read again and again: the usual read copies the text once.
+    if (auto stored = storedIdentifier(view))
+        return std::move(*stored);
     // The object's association store makes the first value at most once per view.
     const std::any stored
         = view.associatedObject(&identifierKey, [] { return std::any(NSUUID().UUIDString()); });
     return std::any_cast<std::string>(stored);
+}
+
+bool velmoraIdentifierEquals(UIView& view, std::string_view identifier)
+{
+    const bool same = view.readAssociatedObject(&identifierKey, [&](const std::any& value) {
+        const auto* text = std::any_cast<std::string>(&value);
+        return text && *text == identifier;
+    });
+    return same || velmoraIdentifier(view) == identifier;
 }
 
 bool hasVelmoraIdentifier(const UIView& view)

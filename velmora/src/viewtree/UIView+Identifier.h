@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class UIView;
 
@@ -11,6 +12,9 @@ namespace velmora {
 // long as the view lives, also when two threads make the first read at once. Any thread.
 std::string velmoraIdentifier(UIView& view);
 
+// Whether velmoraIdentifier(view) is identifier, without copying it (giving view one the same
+// way when it has none). Any thread.
+bool velmoraIdentifierEquals(UIView& view, std::string_view identifier);
 // Whether the view was given one yet; gives it none. Any thread.
 bool hasVelmoraIdentifier(const UIView& view);
 

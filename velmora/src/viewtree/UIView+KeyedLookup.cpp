@@ -7,6 +7,7 @@
 #include "viewtree/UIView+CellIndexPath.h"
 #include "viewtree/UIView+Identifier.h"
 #include "viewtree/UIView+KeyValueRead.h"
+#include "viewtree/UIView+ReadingScope.h"
 #include "viewtree/UIView+UndefinedKey.h"
 #include "viewtree/UIView+VideoView.h"
 
@@ -67,7 +68,7 @@ std::optional<std::optional<std::string>> classLookup(UIView& view, std::string_
 std::optional<std::string> viewLookup(UIView& view, std::string_view key)
 {
     if (key == "name")
-        return isVideoView(view) ? std::string("VideoPlayer") : view.className();
+        return isVideoView(view) ? std::string("VideoPlayer") : viewClassName(view);
     if (key == "flag")
         return std::string(rawValue(isVideoView(view) ? ElementType::video : ElementType::element));
     if (key == "_id")

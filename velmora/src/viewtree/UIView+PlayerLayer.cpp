@@ -1,11 +1,15 @@
 #include "viewtree/UIView+PlayerLayer.h"
 
 #include "core/RunOnMainThread.h"
+#include "viewtree/UIView+ReadingScope.h"
 
 #include <AVFoundation/AVPlayerLayer.h>
 #include <UIKit/UIView.h>
 
+#include <algorithm>
 #include <any>
+#include <array>
+#include <typeinfo>
 
 namespace velmora {
 
@@ -18,16 +22,15 @@ struct PlayerLayerBox {
     std::weak_ptr<AVPlayerLayer> layer;
 };
 
-thread_local PlayerLayerReadingScope* currentReadingScope = nullptr;
-
 } // namespace
 
 std::shared_ptr<AVPlayerLayer> velmoraAVPlayerLayer(UIView& view)
 {
-    const std::any stored = view.associatedObject(&playerLayerKey);
-    if (const auto* box = std::any_cast<std::shared_ptr<PlayerLayerBox>>(&stored))
-        return (*box)->layer.lock();
-    return nullptr;
+    // Read in place: every view of a tree is asked, most have nothing stored.
+    return view.readAssociatedObject(&playerLayerKey, [](const std::any& stored) {
+        const auto* box = std::any_cast<std::shared_ptr<PlayerLayerBox>>(&stored);
+        return box ? (*box)->layer.lock() : nullptr;
+    });
 }
 
 void setVelmoraAVPlayerLayer(UIView& view, const std::shared_ptr<AVPlayerLayer>& layer)
@@ -35,50 +38,61 @@ void setVelmoraAVPlayerLayer(UIView& view, const std::shared_ptr<AVPlayerLayer>&
     view.setAssociatedObject(&playerLayerKey, std::make_shared<PlayerLayerBox>(PlayerLayerBox {layer}));
 }
 
-void findAVPlayerLayer(UIView& view)
+// layer as a player layer, none when it is not one. Whether the cast succeeds depends on the
+// layer's class alone, and the layers of a tree are of a few classes (mostly the subviews'
+// backing layers): the classes found not to be player layers are remembered. Main thread.
+static std::shared_ptr<AVPlayerLayer> asPlayerLayer(const std::shared_ptr<CALayer>& layer)
+{
+    thread_local std::array<const std::type_info*, 8> otherClasses {};
+    thread_local std::size_t nextSlot = 0;
+    if (!layer)
+        return nullptr;
+    const std::type_info* layerClass = &typeid(*layer);
+    if (std::find(otherClasses.begin(), otherClasses.end(), layerClass) != otherClasses.end())
+        return nullptr;
+    auto playerLayer = std::dynamic_pointer_cast<AVPlayerLayer>(layer);
+    if (!playerLayer) {
+        otherClasses[nextSlot] = layerClass;
+        nextSlot = (nextSlot + 1) % otherClasses.size();
+    }
+    return playerLayer;
+}
+
+// What findAVPlayerLayer() leaves stored.
+static std::shared_ptr<AVPlayerLayer> searchPlayerLayer(UIView& view)
 {
     const auto stored = velmoraAVPlayerLayer(view);
     // A layer taken off the view (or moved to another view) while something else keeps it alive
     // must not keep reporting its video here.
-    const auto found = runOnMainThread([&]() -> std::shared_ptr<AVPlayerLayer> {
+    auto found = runOnMainThread([&]() -> std::shared_ptr<AVPlayerLayer> {
         const auto& ownLayer = view.layer();
         if (stored && stored->superlayer() == ownLayer)
             return stored;
         for (const auto& sublayer : ownLayer->sublayers()) {
-            if (auto layer = std::dynamic_pointer_cast<AVPlayerLayer>(sublayer))
+            if (auto layer = asPlayerLayer(sublayer))
                 return layer;
         }
         return nullptr;
     });
     if (found != stored)
         setVelmoraAVPlayerLayer(view, found);
+    return found;
+}
+
+void findAVPlayerLayer(UIView& view)
+{
+    searchPlayerLayer(view);
 }
 
 std::shared_ptr<AVPlayerLayer> playerLayer(UIView& view)
 {
-    auto* scope = currentReadingScope;
-    if (!scope || &scope->view_ != &view) {
-        findAVPlayerLayer(view);
-        return velmoraAVPlayerLayer(view);
-    }
-    if (!scope->searched_) {
-        findAVPlayerLayer(view);
-        scope->layer_ = velmoraAVPlayerLayer(view);
-        scope->searched_ = true;
-    }
-    return scope->layer_;
-}
-
-PlayerLayerReadingScope::PlayerLayerReadingScope(UIView& view)
-    : view_(view)
-    , outer_(currentReadingScope)
-{
-    currentReadingScope = this;
-}
-
-PlayerLayerReadingScope::~PlayerLayerReadingScope()
-{
-    currentReadingScope = outer_;
+    auto* scope = ViewReadingScope::of(view);
+    if (!scope)
+        return searchPlayerLayer(view);
+    auto& answer = scope->playerLayerAnswer();
+    if (!answer)
+        answer = searchPlayerLayer(view);
+    return *answer;
 }
 
 } // namespace velmora

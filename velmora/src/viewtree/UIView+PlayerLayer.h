@@ -19,25 +19,8 @@ void setVelmoraAVPlayerLayer(UIView& view, const std::shared_ptr<AVPlayerLayer>&
 // thread.
 void findAVPlayerLayer(UIView& view);
 
-// The view's player layer as findAVPlayerLayer() leaves it. Any thread.
+// The view's player layer as findAVPlayerLayer() leaves it; searched once within view's reading
+// scope (ViewReadingScope). Any thread.
 std::shared_ptr<AVPlayerLayer> playerLayer(UIView& view);
-
-// While one lives on a thread, playerLayer(view) searches view's layers once and gives that
-// answer to every later read of the same view: for reading several attributes of one view on
-// the main thread, where the layers cannot change in between. Scopes nest.
-class PlayerLayerReadingScope {
-public:
-    explicit PlayerLayerReadingScope(UIView& view);
-    PlayerLayerReadingScope(const PlayerLayerReadingScope&) = delete;
-    PlayerLayerReadingScope& operator=(const PlayerLayerReadingScope&) = delete;
-    ~PlayerLayerReadingScope();
-
-private:
-    friend std::shared_ptr<AVPlayerLayer> playerLayer(UIView& view);
-    UIView& view_;
-    bool searched_ = false;
-    std::shared_ptr<AVPlayerLayer> layer_;
-    PlayerLayerReadingScope* outer_;
-};
 
 } // namespace velmora

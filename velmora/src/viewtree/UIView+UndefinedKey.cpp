@@ -4,6 +4,7 @@
 
 #include <UIKit/UIView.h>
 
+#include <atomic>
 #include <cassert>
 #include <mutex>
 #include <string>
@@ -21,6 +22,10 @@ ObjCValue valueForUndefinedKey(const UIView& view, std::string_view key)
 
 void installUndefinedKeyOverride()
 {
+    // Asked before every attribute read: the usual answer costs one load.
+    static std::atomic<bool> done {false};
+    if (done.load(std::memory_order_acquire))
+        return;
     static std::once_flag installed;
     std::call_once(installed, [] {
         const bool replaced = UIView::replaceMethod(
@@ -29,6 +34,7 @@ void installUndefinedKeyOverride()
         assert(replaced && "valueForUndefinedKey: missing from UIView's method table");
         (void)replaced;
     });
+    done.store(true, std::memory_order_release);
 }
 
 } // namespace velmora

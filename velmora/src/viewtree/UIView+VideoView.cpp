@@ -2,6 +2,7 @@
 
 #include "velmora/Velmora.h"
 #include "viewtree/UIView+PlayerLayer.h"
+#include "viewtree/UIView+ReadingScope.h"
 
 #include <AVFoundation/AVPlayerLayer.h>
 #include <UIKit/UIView.h>
@@ -10,7 +11,7 @@ namespace velmora {
 
 bool isVideoView(UIView& view)
 {
-    return dynamic_cast<const VelmoraVideoGrabbing*>(&view) != nullptr || playerLayer(view) != nullptr;
+    return videoGrabbing(view) != nullptr || playerLayer(view) != nullptr;
 }
 
 } // namespace velmora

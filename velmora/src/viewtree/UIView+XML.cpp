@@ -7,7 +7,7 @@
 #include "viewtree/UIView+AttributeValue.h"
 #include "viewtree/UIView+ElementChildren.h"
 #include "viewtree/UIView+Identifier.h"
-#include "viewtree/UIView+PlayerLayer.h"
+#include "viewtree/UIView+ReadingScope.h"
 #include "viewtree/UIView+XPath.h"
 #include "viewtree/XMLAdapter.h"
 #include "viewtree/XMLBuildOption.h"
@@ -50,7 +50,7 @@ static AttributeProvider attributeProvider(const XMLBuildOption& option)
     return fullAttributes;
 }
 
-static bool isPresentingView(UIView& view, const XMLBuilderParameter& parameter)
+bool isPresentingView(UIView& view, const XMLBuilderParameter& parameter)
 {
     const auto* entry = parameter.controllerEntry(velmoraIdentifier(view));
     if (!entry || entry->empty())
@@ -102,11 +102,11 @@ std::optional<XMLWrapper> buildXMLNode(
 
 XMLAttributeMap attributeValues(UIView& view, std::span<const XMLAttribute> attributes)
 {
-    // On main nothing changes the layers between these reads: "name", "flag" and the video
-    // attributes share one player-layer search.
-    std::optional<PlayerLayerReadingScope> playerLayerScope;
+    // On main nothing changes the view between these reads: "name", "flag" and the video
+    // attributes share one player-layer search, "name" and the groups one class name.
+    std::optional<ViewReadingScope> readingScope;
     if (NSThread::isMainThread())
-        playerLayerScope.emplace(view);
+        readingScope.emplace(view);
     XMLAttributeMap values;
     for (const auto attribute : attributes) {
         std::string name(rawValue(attribute));

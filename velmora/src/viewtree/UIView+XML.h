@@ -21,6 +21,9 @@ class XMLBuilderParameter;
 std::optional<XMLWrapper> buildXMLWrapper(
     UIView& view, const XMLBuildOption& option, const XMLBuilderParameter& parameter);
 
+// Whether the controller information marks view's controller as presenting another.
+bool isPresentingView(UIView& view, const XMLBuilderParameter& parameter);
+
 // The recursive step: view's element with the provider's attributes, then its children's.
 std::optional<XMLWrapper> buildXMLNode(
     UIView& view, const XMLBuilderParameter& parameter, const AttributeProvider& attributeProvider);

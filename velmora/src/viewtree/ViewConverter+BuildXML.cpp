@@ -5,6 +5,7 @@
 #include "core/logging/DiskStream.h"
 #include "core/logging/Logger.h"
 #include "viewtree/UIView+XML.h"
+#include "viewtree/UIView+XMLText.h"
 #include "viewtree/UIViewController+ControllerXML.h"
 #include "viewtree/ViewConverter.h"
 #include "viewtree/ViewTreeDepth.h"
@@ -59,6 +60,20 @@ std::shared_ptr<XMLAdapter> buildXML(const ViewConverter& converter, UIView& vie
     if (const auto stream = diskStream())
         stream->writeXML(adapter->xml() ? adapter->xml()->xmlString() : std::string(), LogLevel::debug);
     return adapter;
+}
+
+std::shared_ptr<XMLAdapter> buildXMLForEvaluation(
+    const ViewConverter& converter, UIView& view, const XMLBuildOption& option)
+{
+    CONVERTER_LOG(LogLevel::debug, "Generating view tree XML");
+    const XMLBuilderParameter root(controllerInformation(view, nullptr), nullptr, nullptr, false, false);
+    auto text = buildXMLText(view, option, root);
+    CONVERTER_LOG(LogLevel::debug, "View tree XML was generated");
+    if (!text)
+        return nullptr;
+    if (const auto stream = diskStream())
+        stream->writeXML(text->text, LogLevel::debug);
+    return std::make_shared<XMLAdapter>(std::move(*text));
 }
 
 std::optional<JSONObject> buildStructure(const ViewConverter& converter, UIView& view)

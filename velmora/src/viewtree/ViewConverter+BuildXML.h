@@ -19,6 +19,12 @@ class XMLBuildOption;
 std::shared_ptr<XMLAdapter> buildXML(const ViewConverter& converter, UIView& view,
     const XMLBuildOption& option, const std::shared_ptr<SuggestedElementsManager>& suggestedManager);
 
+// The same tree as buildXML without a suggestion manager, with the same log lines and dump, as
+// an adapter that knows its text alone: what XPath evaluations need, without the element tree
+// where the option allows (see buildXMLText).
+std::shared_ptr<XMLAdapter> buildXMLForEvaluation(
+    const ViewConverter& converter, UIView& view, const XMLBuildOption& option);
+
 // The structure dictionary of view's basic tree, also written as the JSON dump; {} when nothing
 // was built. None (logged) when the tree is nested too deep to be sent whole.
 std::optional<JSONObject> buildStructure(const ViewConverter& converter, UIView& view);

@@ -109,15 +109,19 @@ XMLSelectionResult ViewConverter::evaluate(const std::string& xPath, const XMLBu
 {
     if (!root)
         return {};
-    const auto tree = buildXML(*root, option, nullptr);
+    const auto tree = buildXMLForEvaluation(*this, *root, option);
     if (!tree)
         return {};
-    auto hits = tree->evaluate(xPathWithDescendantPrefix(xPath));
-    if (!index)
-        return hits.empty() ? XMLSelectionResult() : std::move(hits.front());
-    if (*index < 0 || static_cast<std::uint64_t>(*index) >= hits.size())
-        return {};
-    return std::move(hits[static_cast<std::size_t>(*index)]);
+    // Only the hit asked for is described.
+    auto hit = tree->evaluateOne(
+        xPathWithDescendantPrefix(xPath), [&](std::size_t count) -> std::optional<std::size_t> {
+            if (!index)
+                return 0;
+            if (*index < 0 || static_cast<std::uint64_t>(*index) >= count)
+                return std::nullopt;
+            return static_cast<std::size_t>(*index);
+        });
+    return hit ? std::move(*hit) : XMLSelectionResult();
 }
 
 XMLSelectionResult ViewConverter::selectElement(
@@ -141,10 +145,12 @@ XMLSelectionResult ViewConverter::selectElement(CGPoint at, const std::shared_pt
     beginSelection();
     if (!root)
         return {};
-    const auto tree = buildXML(*root, XMLBuildOption::geometry(), nullptr);
+    const auto tree = buildXMLForEvaluation(*this, *root, XMLBuildOption::geometry());
     if (!tree)
         return {};
-    const auto last = lastSelection(tree->evaluate(xPathWithDescendantPrefix(pointQuery(at.x, at.y))));
+    const auto topmost = tree->evaluateOne(xPathWithDescendantPrefix(pointQuery(at.x, at.y)),
+        [](std::size_t count) { return count == 0 ? std::nullopt : std::optional(count - 1); });
+    const auto last = topmost.value_or(XMLSelectionResult());
     if (!last.selectedId)
         return {};
     auto result = selectElementById(*last.selectedId, root, true);
@@ -158,13 +164,14 @@ XMLSelectionResult ViewConverter::selectVideoPlayer(const std::shared_ptr<UIView
     beginSelection();
     if (!root)
         return {};
-    const auto tree = buildXML(*root, XMLBuildOption::basic(), nullptr);
+    const auto tree = buildXMLForEvaluation(*this, *root, XMLBuildOption::basic());
     if (!tree)
         return {};
-    const auto hits = tree->evaluate(xPathWithDescendantPrefix("//*[@name = \"VideoPlayer\"]"));
-    if (hits.empty() || !hits.front().selectedId)
+    const auto first = tree->evaluateOne(xPathWithDescendantPrefix("//*[@name = \"VideoPlayer\"]"),
+        [](std::size_t count) { return count == 0 ? std::nullopt : std::optional<std::size_t>(0); });
+    if (!first || !first->selectedId)
         return {};
-    const auto found = findView(root, *hits.front().selectedId);
+    const auto found = findView(root, *first->selectedId);
     if (!found.view)
         return {};
     const auto element = buildXML(*found.view, XMLBuildOption::element(), nullptr);
@@ -179,7 +186,7 @@ XMLSelectionResult ViewConverter::shiftSelection(std::int64_t by, const std::sha
 {
     if (!selectedElementId || !root)
         return {};
-    const auto tree = buildXML(*root, XMLBuildOption::geometry(), nullptr);
+    const auto tree = buildXMLForEvaluation(*this, *root, XMLBuildOption::geometry());
     if (!tree)
         return {};
     const auto stack = pointQuery(anchorSelectionPoint.x, anchorSelectionPoint.y);
@@ -191,7 +198,8 @@ XMLSelectionResult ViewConverter::shiftSelection(std::int64_t by, const std::sha
     }
     const auto before = zAxisOffset;
     zAxisOffset = movedOffset(zAxisOffset, by);
-    const auto shifted = tree->shiftNode(stack, zAxisOffset, false);
+    // The document parsed for the offset is the same tree's: parsed once.
+    const auto shifted = tree->shiftNode(stack, zAxisOffset, tree->hasTempXMLDocument());
     if (!shifted.elementJSON)
         zAxisOffset = before;
     return selectElementById(shifted.selectedId.value_or(*selectedElementId), root, true);

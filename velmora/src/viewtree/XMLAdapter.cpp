@@ -140,6 +140,11 @@ XMLAdapter::XMLAdapter(const _xmlNode& hit)
     xml_ = std::make_shared<XMLElement>(std::move(name), std::move(attributes));
 }
 
+XMLAdapter::XMLAdapter(XMLText text)
+    : text_(std::move(text))
+{
+}
+
 void XMLAdapter::addChildren(std::vector<std::shared_ptr<XMLAdapter>> children)
 {
     for (const auto& child : children)
@@ -169,18 +174,18 @@ JSONObject XMLAdapter::elementJSON() const
     return description;
 }
 
-XMLDocument XMLAdapter::makeDocument() const
+// libxml2 would stop at this depth and still hand over a document without the deeper elements;
+// a partial tree must not pass for the whole one. Throws XMLAdapterFailure.
+static void checkDepth(std::size_t depth)
 {
-    if (!xml_) {
-        VELM_LOG(LogLevel::error, "XMLAdapter can't create xml string form");
-        return nullptr;
-    }
-    // libxml2 would stop at this depth and still hand over a document without the deeper
-    // elements; a partial tree must not pass for the whole one.
-    if (xml_->depth() > viewTreeDepthLimit)
+    if (depth > viewTreeDepthLimit)
         throw XMLAdapterFailure(
             "the view tree is nested deeper than " + std::to_string(viewTreeDepthLimit) + " levels");
-    const auto text = xml_->xmlString();
+}
+
+// Throws XMLAdapterFailure.
+static XMLDocument parsedDocument(const std::string& text)
+{
     if (text.size() >= static_cast<std::size_t>(INT_MAX))
         throw XMLAdapterFailure("the view tree's text is too long to parse");
     // The length counts the terminating NUL, at which libxml2 stops.
@@ -190,6 +195,20 @@ XMLDocument XMLAdapter::makeDocument() const
         throw XMLAdapterFailure(takeLastError().value_or("libxml2 could not parse the view tree"));
     xmlResetLastError();
     return document;
+}
+
+XMLDocument XMLAdapter::makeDocument() const
+{
+    if (text_) {
+        checkDepth(text_->depth);
+        return parsedDocument(text_->text);
+    }
+    if (!xml_) {
+        VELM_LOG(LogLevel::error, "XMLAdapter can't create xml string form");
+        return nullptr;
+    }
+    checkDepth(xml_->depth());
+    return parsedDocument(xml_->xmlString());
 }
 
 XMLDocument XMLAdapter::buildXMLDoc()
@@ -216,7 +235,8 @@ std::optional<XMLHitList> XMLAdapter::perform(const std::string& xPath)
     }
 }
 
-std::vector<XMLSelectionResult> XMLAdapter::evaluate(const std::string& xPath)
+std::variant<std::monostate, XMLHitList, XMLSelectionResult> XMLAdapter::evaluatedHits(
+    const std::string& xPath)
 {
     VELM_LOG(LogLevel::debug, "Try to perform xPath: " + xPath);
     std::optional<XMLHitList> hits;
@@ -224,21 +244,52 @@ std::vector<XMLSelectionResult> XMLAdapter::evaluate(const std::string& xPath)
         hits = perform(xPath);
     } catch (const XMLAdapterFailure& failure) {
         VELM_LOG(LogLevel::error, failure.what());
-        return {XMLSelectionResult::empty(XMLAdapterError::invalidXPath)};
+        return XMLSelectionResult::empty(XMLAdapterError::invalidXPath);
     }
     if (!hits || hits->nodes().empty())
-        return {};
+        return std::monostate();
     VELM_LOG(LogLevel::debug, "element(s) was found");
-    return selectionResults(*hits);
+    return std::move(*hits);
+}
+
+std::vector<XMLSelectionResult> XMLAdapter::evaluate(const std::string& xPath)
+{
+    auto hits = evaluatedHits(xPath);
+    if (auto* failure = std::get_if<XMLSelectionResult>(&hits))
+        return {std::move(*failure)};
+    if (const auto* list = std::get_if<XMLHitList>(&hits))
+        return selectionResults(*list);
+    return {};
+}
+
+std::optional<XMLSelectionResult> XMLAdapter::evaluateOne(
+    const std::string& xPath, const std::function<std::optional<std::size_t>(std::size_t)>& pick)
+{
+    auto hits = evaluatedHits(xPath);
+    if (auto* failure = std::get_if<XMLSelectionResult>(&hits)) {
+        const auto index = pick(1);
+        return index == std::size_t {0} ? std::optional(std::move(*failure)) : std::nullopt;
+    }
+    const auto* list = std::get_if<XMLHitList>(&hits);
+    const auto index = pick(list ? list->nodes().size() : 0);
+    if (!list || !index || *index >= list->nodes().size())
+        return std::nullopt;
+    return selectionResult(*list, *index);
+}
+
+XMLSelectionResult XMLAdapter::selectionResult(const XMLHitList& hits, std::size_t index) const
+{
+    const auto* hit = hits.nodes()[index];
+    return XMLSelectionResult(XMLAdapter(*hit), static_cast<std::int64_t>(hits.nodes().size()),
+        XMLAdapterError::noError, ancestorIds(*hit));
 }
 
 std::vector<XMLSelectionResult> XMLAdapter::selectionResults(const XMLHitList& hits) const
 {
     std::vector<XMLSelectionResult> results;
     results.reserve(hits.nodes().size());
-    const auto totalCount = static_cast<std::int64_t>(hits.nodes().size());
-    for (const auto* hit : hits.nodes())
-        results.emplace_back(XMLAdapter(*hit), totalCount, XMLAdapterError::noError, ancestorIds(*hit));
+    for (std::size_t index = 0; index < hits.nodes().size(); ++index)
+        results.push_back(selectionResult(hits, index));
     return results;
 }
 

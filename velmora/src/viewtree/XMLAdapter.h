@@ -6,12 +6,16 @@
 #include "viewtree/XMLElement.h"
 #include "viewtree/XMLHitList.h"
 #include "viewtree/XMLSelectionResult.h"
+#include "viewtree/XMLText.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 struct _xmlNode;
@@ -27,6 +31,9 @@ public:
     explicit XMLAdapter(std::shared_ptr<XMLElement> xml);
     // A single element copied from a hit: its tag ("InvalidNode" without one) and attributes.
     explicit XMLAdapter(const _xmlNode& hit);
+    // A tree known by its text alone (see buildXMLText), for evaluations: no element, so no
+    // attributes and no children.
+    explicit XMLAdapter(XMLText text);
     virtual ~XMLAdapter() = default;
 
     LogTag defaultLoggingTag() const override { return LogTag::interactor; }
@@ -34,6 +41,8 @@ public:
     const std::shared_ptr<XMLElement>& xml() const { return xml_; }
     const std::vector<std::shared_ptr<XMLAdapter>>& children() const { return children_; }
     bool hasTempXMLDocument() const { return tempXMLDocument_ != nullptr; }
+    // The text of an adapter made from text; none otherwise.
+    const std::optional<XMLText>& text() const { return text_; }
 
     // Appends the children's elements to this one in order, then the adapters themselves.
     virtual void addChildren(std::vector<std::shared_ptr<XMLAdapter>> children);
@@ -42,6 +51,10 @@ public:
     // One result per hit in document order; one empty invalidXPath result when the text or the
     // expression fails; none for no hits.
     virtual std::vector<XMLSelectionResult> evaluate(const std::string& xPath);
+    // The one result of evaluate(xPath) that pick chooses by its place among them (pick gets
+    // their number; none for no result), without describing the others.
+    std::optional<XMLSelectionResult> evaluateOne(
+        const std::string& xPath, const std::function<std::optional<std::size_t>(std::size_t)>& pick);
     // The hit at distance `by` from the last hit, clamped to the hits.
     virtual XMLSelectionResult shiftNode(
         const std::string& relativeToPath, std::int64_t by, bool reuseXMLDoc);
@@ -60,10 +73,15 @@ public:
     static std::set<std::string> ancestorIds(const _xmlNode& hit);
 
 private:
-    // Throws XMLAdapterFailure; none without element (logged).
+    // perform()'s hits as evaluate() logs them; none for no hits, the invalidXPath result on a
+    // failure.
+    std::variant<std::monostate, XMLHitList, XMLSelectionResult> evaluatedHits(const std::string& xPath);
+    XMLSelectionResult selectionResult(const XMLHitList& hits, std::size_t index) const;
+    // Throws XMLAdapterFailure; none without element or text (logged).
     XMLDocument makeDocument() const;
 
     std::shared_ptr<XMLElement> xml_;
+    std::optional<XMLText> text_;
     std::vector<std::shared_ptr<XMLAdapter>> children_;
     XMLDocument tempXMLDocument_;
 };

@@ -111,6 +111,23 @@ template <> struct RawValues<XMLAttribute> {
     }};
 };
 
+// The table stands in case order, so an attribute's text is found by its number: the builder asks
+// for it several times for every view.
+inline constexpr bool xmlAttributeTableInCaseOrder = [] {
+    for (std::size_t index = 0; index < RawValues<XMLAttribute>::table.size(); ++index)
+        if (static_cast<std::size_t>(RawValues<XMLAttribute>::table[index].first) != index)
+            return false;
+    return true;
+}();
+static_assert(xmlAttributeTableInCaseOrder);
+
+inline std::string_view rawValue(XMLAttribute attribute)
+{
+    const auto index = static_cast<std::size_t>(attribute);
+    return index < RawValues<XMLAttribute>::table.size() ? RawValues<XMLAttribute>::table[index].second
+                                                         : std::string_view();
+}
+
 // Every case, in case order.
 inline constexpr std::array<XMLAttribute, RawValues<XMLAttribute>::table.size()> allXMLAttributes = [] {
     std::array<XMLAttribute, RawValues<XMLAttribute>::table.size()> cases {};

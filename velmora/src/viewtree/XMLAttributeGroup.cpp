@@ -1,5 +1,7 @@
 #include "viewtree/XMLAttributeGroup.h"
 
+#include "viewtree/UIView+ReadingScope.h"
+
 #include <UIKit/UIView.h>
 
 namespace velmora {
@@ -20,11 +22,11 @@ XMLAttributeGroup group(XMLAttribute attribute, const UIView& view)
         return XMLAttributeGroup::geometry;
     case XMLAttribute::text:
         // Exact names: a subclass of these host classes is read like any other view.
-        return view.className() == "RCTTextView" ? XMLAttributeGroup::textStorage
-                                                 : XMLAttributeGroup::keyValue;
+        return viewClassName(view) == "RCTTextView" ? XMLAttributeGroup::textStorage
+                                                    : XMLAttributeGroup::keyValue;
     case XMLAttribute::imageHash:
-        return view.className() == "TVStackedImageView" ? XMLAttributeGroup::stackedImage
-                                                        : XMLAttributeGroup::keyValue;
+        return viewClassName(view) == "TVStackedImageView" ? XMLAttributeGroup::stackedImage
+                                                           : XMLAttributeGroup::keyValue;
     case XMLAttribute::videoState:
     case XMLAttribute::videoPosition:
     case XMLAttribute::videoDuration:

@@ -1,5 +1,6 @@
 #include "viewtree/XMLElement.h"
 
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -74,11 +75,18 @@ void XMLElement::appendXML(std::string& text, std::size_t level) const
 namespace {
 
 // Bytes written as they are: everything but the five markup characters, C0 controls and the lead
-// byte of U+FFFE / U+FFFF.
+// byte of U+FFFE / U+FFFF. A table: every byte of every value is asked.
+constexpr auto plainBytes = [] {
+    std::array<bool, 256> plain {};
+    for (std::size_t byte = 0x20; byte < plain.size(); ++byte)
+        plain[byte]
+            = byte != '&' && byte != '"' && byte != '\'' && byte != '>' && byte != '<' && byte != 0xEF;
+    return plain;
+}();
+
 bool isPlainByte(unsigned char byte)
 {
-    return byte >= 0x20 && byte != '&' && byte != '"' && byte != '\'' && byte != '>' && byte != '<'
-        && byte != 0xEF;
+    return plainBytes[byte];
 }
 
 } // namespace

@@ -1,0 +1,112 @@
+#include "core/presenter/OverlayView.h"
+#include "viewtree/UIView+Identifier.h"
+#include "viewtree/UIView+Lookup.h"
+#include "viewtree/ViewConverter+BuildXML.h"
+#include "viewtree/ViewConverter.h"
+#include "viewtree/ViewTreeDepth.h"
+#include "viewtree/XMLAdapter.h"
+#include "viewtree/XMLBuildOption.h"
+
+#include "support/RunLoopTest.h"
+
+#include "XPathStepFixtures.h"
+
+#include <AVFoundation/AVPlayerLayer.h>
+#include <UIKit/UILabel.h>
+#include <UIKit/UIStackView.h>
+#include <UIKit/UIWindow.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace velmora;
+
+// Selections write the tree's text straight from the views; it must be the element tree's text.
+class XMLTextTest : public RunLoopTest {
+protected:
+    void TearDown() override
+    {
+        window_.reset();
+        RunLoopTest::TearDown();
+    }
+
+    ViewConverter converter_;
+    std::shared_ptr<UIWindow> window_ = std::make_shared<UIWindow>(CGRectMake(0, 0, 1920, 1080));
+};
+
+TEST_F(XMLTextTest, TheTextWrittenFromTheViewsIsTheElementTreesText)
+{
+    const auto screen = addTo<UIView>(window_);
+    addTo<OverlayView>(screen);
+    const auto onlyOverlay = addTo<UIView>(screen);
+    addTo<OverlayView>(onlyOverlay);
+    const auto stack = addTo<UIStackView>(screen);
+    const auto arranged = std::make_shared<UILabel>(CGRectMake(5, 6, 70, 8));
+    arranged->setText("<a & \"b\" 'c'>\tnew\nline\r\x01\xEF\xBF\xBF");
+    stack->addArrangedSubview(arranged);
+    addTo<UILabel>(stack)->setText("not arranged");
+    const auto video = addTo<UIView>(screen);
+    video->layer()->addSublayer(std::make_shared<AVPlayerLayer>());
+    setVelmoraIdentifier(*addTo<UIView>(video), "id with \"quotes\"");
+
+    const std::vector<XMLBuildOption> options {XMLBuildOption::basic(), XMLBuildOption::geometry(),
+        XMLBuildOption::selectors("//UILabel[@text and @tagInt >= 0]|//@name"),
+        XMLBuildOption::selectors("//*[@*]"), XMLBuildOption::full(), XMLBuildOption::element()};
+    for (const auto& option : options) {
+        SCOPED_TRACE(static_cast<int>(option.optionCase()));
+        const auto tree = buildXML(converter_, *window_, option, nullptr);
+        const auto written = buildXMLForEvaluation(converter_, *window_, option);
+        ASSERT_TRUE(tree && tree->xml() && written && written->text());
+        EXPECT_EQ(written->text()->text, tree->xml()->xmlString());
+        EXPECT_EQ(written->text()->depth, tree->xml()->depth());
+    }
+    EXPECT_FALSE(buildXMLForEvaluation(converter_, *addTo<OverlayView>(window_), XMLBuildOption::basic()));
+}
+
+TEST_F(XMLTextTest, ATreeTooDeepToParseIsCutShortAndRefused)
+{
+    std::shared_ptr<UIView> parent = window_;
+    for (std::size_t level = 1; level < 2 * viewTreeDepthLimit; ++level)
+        parent = addTo<UIView>(parent);
+    const auto written = buildXMLForEvaluation(converter_, *window_, XMLBuildOption::basic());
+    ASSERT_TRUE(written && written->text());
+    EXPECT_EQ(written->text()->depth, viewTreeDepthLimit + 1);
+    const auto results = written->evaluate("//*");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].errorCode, XMLAdapterError::invalidXPath);
+}
+
+TEST_F(XMLTextTest, AWorkerGetsTheSameTextAndFindsTheSameView)
+{
+    const auto stack = addTo<UIStackView>(window_);
+    for (int index = 0; index < 3; ++index) {
+        auto label = std::make_shared<UILabel>();
+        label->setText("Row " + std::to_string(index));
+        stack->addArrangedSubview(std::move(label));
+    }
+    runOnce(); // the layout pass, which would otherwise run while the worker reads
+    const auto target = stack->arrangedSubviews().back();
+    const auto option = XMLBuildOption::selectors("//UILabel[@text = 'Row 2']");
+    const auto onMain = buildXMLForEvaluation(converter_, *window_, option)->text()->text;
+    const auto foundOnMain
+        = findView(window_, velmoraIdentifier(*target), std::make_shared<NullXPathSelector>());
+
+    std::string offMain;
+    FoundView foundOffMain;
+    std::atomic<bool> done = false;
+    std::thread worker([&] {
+        offMain = buildXMLForEvaluation(converter_, *window_, option)->text()->text;
+        foundOffMain = findView(window_, velmoraIdentifier(*target), std::make_shared<NullXPathSelector>());
+        done = true;
+    });
+    EXPECT_TRUE(runUntil([&] { return done.load(); }));
+    worker.join();
+    EXPECT_EQ(offMain, onMain);
+    EXPECT_EQ(foundOffMain.view, target);
+    ASSERT_TRUE(foundOnMain.selector && foundOffMain.selector);
+    EXPECT_EQ(foundOffMain.selector->path(), foundOnMain.selector->path());
+}

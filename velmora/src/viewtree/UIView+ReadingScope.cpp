@@ -1,0 +1,90 @@
+#include "viewtree/UIView+ReadingScope.h"
+
+#include "velmora/Velmora.h"
+#include "viewtree/UIView+AbsoluteFrame.h"
+#include "viewtree/UIView+Frame.h"
+
+#include <AVFoundation/AVPlayerLayer.h>
+#include <UIKit/UIView.h>
+
+namespace velmora {
+
+namespace {
+thread_local ViewReadingScope* innermostScope = nullptr;
+} // namespace
+
+ViewReadingScope::ViewReadingScope(UIView& view)
+    : view_(view)
+    , outer_(innermostScope)
+{
+    innermostScope = this;
+}
+
+ViewReadingScope::~ViewReadingScope()
+{
+    innermostScope = outer_;
+}
+
+ViewReadingScope* ViewReadingScope::of(const UIView& view)
+{
+    auto* scope = innermostScope;
+    return scope && &scope->view_ == &view ? scope : nullptr;
+}
+
+const std::string& ViewReadingScope::className()
+{
+    if (!className_)
+        className_ = view_.className();
+    return *className_;
+}
+
+const VelmoraVideoGrabbing* ViewReadingScope::videoGrabbing()
+{
+    if (!videoGrabbing_)
+        videoGrabbing_ = dynamic_cast<const VelmoraVideoGrabbing*>(&view_);
+    return *videoGrabbing_;
+}
+
+const CGRect& ViewReadingScope::frame()
+{
+    if (!frame_)
+        frame_ = velmoraFrame(view_);
+    return *frame_;
+}
+
+const CGRect& ViewReadingScope::absoluteFrame()
+{
+    if (!absoluteFrame_)
+        absoluteFrame_ = velmora::absoluteFrame(view_, frame());
+    return *absoluteFrame_;
+}
+
+CGRect viewFrame(UIView& view)
+{
+    if (auto* scope = ViewReadingScope::of(view))
+        return scope->frame();
+    return velmoraFrame(view);
+}
+
+CGRect viewAbsoluteFrame(UIView& view)
+{
+    if (auto* scope = ViewReadingScope::of(view))
+        return scope->absoluteFrame();
+    return absoluteFrame(view, velmoraFrame(view));
+}
+
+std::string viewClassName(const UIView& view)
+{
+    if (auto* scope = ViewReadingScope::of(view))
+        return scope->className();
+    return view.className();
+}
+
+const VelmoraVideoGrabbing* videoGrabbing(const UIView& view)
+{
+    if (auto* scope = ViewReadingScope::of(view))
+        return scope->videoGrabbing();
+    return dynamic_cast<const VelmoraVideoGrabbing*>(&view);
+}
+
+} // namespace velmora

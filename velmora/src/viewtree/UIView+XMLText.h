@@ -1,0 +1,23 @@
+#pragma once
+
+#include "viewtree/XMLText.h"
+
+#include <optional>
+
+class UIView;
+
+namespace velmora {
+
+class XMLBuildOption;
+class XMLBuilderParameter;
+
+// The text buildXMLWrapper(view, option, parameter) gives as xmlString(), none where it gives
+// none. The basic, geometry and selectors builds without a suggestion manager, whose elements
+// hold nothing but the values of a fixed attribute list, are written straight from the views,
+// without the element tree; the others through it. A tree nested deeper than the parser takes
+// (viewTreeDepthLimit) is written only down to the first level too deep: the depth tells it. Any
+// thread: the views are read in one main-thread hand-over.
+std::optional<XMLText> buildXMLText(
+    UIView& view, const XMLBuildOption& option, const XMLBuilderParameter& parameter);
+
+} // namespace velmora

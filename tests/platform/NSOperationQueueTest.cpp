@@ -399,6 +399,26 @@ TEST_F(NSOperationQueueTest, SerialQueueStartsEachAddersOperationsInItsOrder)
         EXPECT_EQ(i, next[adder]++);
 }
 
+TEST_F(NSOperationQueueTest, AQueueLetGoByItsOwnCompletionRunsTheRestOfItsWork)
+{
+    TestGate firstStarted;
+    TestGate gate;
+    TestGate secondRan;
+    auto queue = makeQueue(1);
+    const std::weak_ptr<NSOperationQueue> weakQueue = queue;
+    auto first = makeGatedOperation(firstStarted, gate);
+    // The completion holds the last reference: the queue goes on its own worker.
+    first->setCompletionBlock([holder = queue] { (void)holder; });
+    queue->addOperation(std::move(first));
+    queue->addOperation(makeOperation([&secondRan](ScriptedOperation&) { secondRan.open(); }));
+    ASSERT_TRUE(firstStarted.wait());
+    queue.reset();
+    gate.open();
+
+    EXPECT_TRUE(secondRan.wait()) << "the operation waiting behind the completion still ran";
+    EXPECT_TRUE(weakQueue.expired());
+}
+
 TEST_F(NSOperationQueueTest, DestroyingAQueueWaitsForItsWorkAndJoins)
 {
     TestGate firstStarted;

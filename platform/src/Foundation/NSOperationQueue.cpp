@@ -42,8 +42,13 @@ public:
     std::size_t operationCount() const;
     void waitUntilIdle();
     bool isIdle() const;
+    bool isOwnWorker() const;
     // Called once, after waitUntilIdle(): no new work comes after it.
     void stopAndJoin();
+    // Called once, instead of the two above, when the queue is let go by its own work, which
+    // can neither wait for itself nor join its own thread: the work left runs on, and the
+    // workers, which hold the scheduler, end once there is none.
+    void releaseFromOwnWorker();
 
     std::atomic<NSQualityOfService> qualityOfService{NSQualityOfService::default_};
 
@@ -83,7 +88,10 @@ private:
     std::deque<std::shared_ptr<NSOperation>> completionsDue_;
     // Workers inside a start() or a completion.
     std::size_t busyWorkers_ = 0;
+    // Workers whose thread is running, joinable ones in workers_, detached ones once released.
+    std::size_t liveWorkers_ = 0;
     bool stopping_ = false;
+    bool released_ = false;
     std::vector<std::jthread> workers_;
 };
 
@@ -181,6 +189,21 @@ bool NSOperationQueue::Scheduler::isIdle() const
     return isIdleLocked();
 }
 
+bool NSOperationQueue::Scheduler::isOwnWorker() const
+{
+    std::scoped_lock lock(mutex_);
+    return isOwnWorkerLocked();
+}
+
+void NSOperationQueue::Scheduler::releaseFromOwnWorker()
+{
+    std::scoped_lock lock(mutex_);
+    released_ = true;
+    for (auto& worker : workers_)
+        worker.detach();
+    workers_.clear();
+}
+
 void NSOperationQueue::Scheduler::stopAndJoin()
 {
     std::vector<std::jthread> workers;
@@ -229,8 +252,10 @@ void NSOperationQueue::Scheduler::runWorker() noexcept
     nameCurrentThread();
     std::unique_lock lock(mutex_);
     for (;;) {
-        workAvailable_.wait(lock,
-            [this] { return stopping_ || !completionsDue_.empty() || hasStartableOperationLocked(); });
+        workAvailable_.wait(lock, [this] {
+            return stopping_ || (released_ && isIdleLocked()) || !completionsDue_.empty()
+                || hasStartableOperationLocked();
+        });
         if (!completionsDue_.empty()) {
             auto operation = std::move(completionsDue_.front());
             completionsDue_.pop_front();
@@ -250,12 +275,16 @@ void NSOperationQueue::Scheduler::runWorker() noexcept
             // Released here, outside the lock: this may be the last reference.
             operation.reset();
         } else {
-            return; // Stopping, and nothing is left to do.
+            --liveWorkers_; // Stopping or released, and nothing is left to do.
+            return;
         }
         lock.lock();
         --busyWorkers_;
-        if (isIdleLocked())
+        if (isIdleLocked()) {
             becameIdle_.notify_all();
+            if (released_)
+                workAvailable_.notify_all();
+        }
     }
 }
 
@@ -308,9 +337,15 @@ void NSOperationQueue::Scheduler::spawnWorkersLocked()
     const std::size_t width = widthLocked();
     const std::size_t freeSlots = width > running_.size() ? width - running_.size() : 0;
     const std::size_t runnableTasks = completionsDue_.size() + std::min(waiting_.size(), freeSlots);
-    while (workers_.size() < width && workers_.size() - busyWorkers_ < runnableTasks) {
-        // The queue joins its workers before the scheduler can go, so they may hold it plainly.
-        workers_.emplace_back([this] { runWorker(); });
+    while (liveWorkers_ < width && liveWorkers_ - busyWorkers_ < runnableTasks) {
+        // Each worker holds the scheduler: once the queue is released by its own work, the last
+        // worker to end lets it go.
+        std::jthread worker([self = shared_from_this()] { self->runWorker(); });
+        ++liveWorkers_;
+        if (released_)
+            worker.detach();
+        else
+            workers_.push_back(std::move(worker));
     }
 }
 
@@ -321,6 +356,11 @@ NSOperationQueue::NSOperationQueue()
 
 NSOperationQueue::~NSOperationQueue()
 {
+    // The last holder of a queue may be its own operation or completion.
+    if (scheduler_->isOwnWorker()) {
+        scheduler_->releaseFromOwnWorker();
+        return;
+    }
     scheduler_->waitUntilIdle();
     scheduler_->stopAndJoin();
 }

@@ -403,19 +403,21 @@ TEST_F(NSOperationQueueTest, AQueueLetGoByItsOwnCompletionRunsTheRestOfItsWork)
 {
     TestGate firstStarted;
     TestGate gate;
-    TestGate secondRan;
+    // Shared with the operation: a released queue's worker is not joined, and may still be
+    // signalling when the test ends.
+    const auto secondRan = std::make_shared<TestGate>();
     auto queue = makeQueue(1);
     const std::weak_ptr<NSOperationQueue> weakQueue = queue;
     auto first = makeGatedOperation(firstStarted, gate);
     // The completion holds the last reference: the queue goes on its own worker.
     first->setCompletionBlock([holder = queue] { (void)holder; });
     queue->addOperation(std::move(first));
-    queue->addOperation(makeOperation([&secondRan](ScriptedOperation&) { secondRan.open(); }));
+    queue->addOperation(makeOperation([secondRan](ScriptedOperation&) { secondRan->open(); }));
     ASSERT_TRUE(firstStarted.wait());
     queue.reset();
     gate.open();
 
-    EXPECT_TRUE(secondRan.wait()) << "the operation waiting behind the completion still ran";
+    EXPECT_TRUE(secondRan->wait()) << "the operation waiting behind the completion still ran";
     EXPECT_TRUE(weakQueue.expired());
 }
 

@@ -47,7 +47,8 @@ static std::shared_ptr<AVPlayerLayer> asPlayerLayer(const std::shared_ptr<CALaye
     thread_local std::size_t nextSlot = 0;
     if (!layer)
         return nullptr;
-    const std::type_info* layerClass = &typeid(*layer);
+    const CALayer& object = *layer;
+    const std::type_info* layerClass = &typeid(object);
     if (std::find(otherClasses.begin(), otherClasses.end(), layerClass) != otherClasses.end())
         return nullptr;
     auto playerLayer = std::dynamic_pointer_cast<AVPlayerLayer>(layer);

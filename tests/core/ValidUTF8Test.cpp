@@ -25,6 +25,10 @@ TEST(ValidUTF8Test, ReplacesEachMaximalBadSubpartOnce)
         {"surrogate", "\xED\xA0\x80", fffd + fffd + fffd},
         {"above U+10FFFF", "\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},
         {"empty", "", ""},
+        // Long ASCII runs around the bad bytes, each side of an eight-byte boundary.
+        {"long ascii", "0123456789abcdefg", "0123456789abcdefg"},
+        {"bad after a long run", "01234567\x80" "89abcdef", "01234567" + fffd + "89abcdef"},
+        {"bad late in a word", "0123456\xC3\xA9" "9abcdef\xFF", "0123456\xC3\xA9" "9abcdef" + fffd},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,6 +12,7 @@
 #include <AVFoundation/AVPlayerItem.h>
 #include <AVFoundation/AVPlayerLayer.h>
 #include <AVFoundation/CMTime.h>
+#include <Foundation/NSThread.h>
 #include <Foundation/NSURL.h>
 #include <UIKit/UIView.h>
 
@@ -113,6 +114,22 @@ TEST_F(PlayerLayerTest, ALayerTakenOffTheViewStopsReportingThere)
     EXPECT_EQ(objectForKeyedSubscript(*view, "name"), "UIView");
     EXPECT_EQ(attributeValue(*view, XMLAttribute::videoURL), std::nullopt);
     EXPECT_EQ(attributeValue(*other, XMLAttribute::videoURL), "https://media.example.test/moved");
+}
+
+TEST_F(PlayerLayerTest, AViewFoundWithoutALayerReportsOneAddedLater)
+{
+    ASSERT_TRUE(NSThread::isMainThread()) << "the answer none is remembered on main alone";
+    const auto view = std::make_shared<UIView>();
+    const auto holder = std::make_shared<CALayer>();
+    view->layer()->addSublayer(holder);
+    EXPECT_FALSE(isVideoView(*view));
+    EXPECT_FALSE(isVideoView(*view)) << "asked again, unchanged";
+
+    // Deeper first: not a direct sublayer, still none; then on the view's own layer.
+    holder->addSublayer(playingLayer("https://media.example.test/deep"));
+    EXPECT_FALSE(isVideoView(*view));
+    view->layer()->insertSublayer(playingLayer("https://media.example.test/later"), 0);
+    EXPECT_EQ(attributeValue(*view, XMLAttribute::videoURL), "https://media.example.test/later");
 }
 
 TEST_F(PlayerLayerTest, TheStoredLayerIsHeldWeakly)

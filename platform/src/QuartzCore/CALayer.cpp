@@ -110,9 +110,22 @@ bool CALayer::isSelfOrAncestor(const CALayer& layer) const
     return false;
 }
 
+std::uint64_t& CALayer::sublayerChanges()
+{
+    // Main thread only, as every change of sublayers.
+    static std::uint64_t changes = 0;
+    return changes;
+}
+
+std::uint64_t CALayer::sublayerChangeCount()
+{
+    return sublayerChanges();
+}
+
 void CALayer::detachSublayer(const CALayer& layer)
 {
-    std::erase_if(sublayers_, [&](const auto& sublayer) { return sublayer.get() == &layer; });
+    if (std::erase_if(sublayers_, [&](const auto& sublayer) { return sublayer.get() == &layer; }) != 0)
+        ++sublayerChanges();
 }
 
 void CALayer::addSublayer(const std::shared_ptr<CALayer>& layer)
@@ -132,6 +145,7 @@ void CALayer::insertSublayer(const std::shared_ptr<CALayer>& layer, std::size_t 
         previous->detachSublayer(*moving);
     index = std::min(index, sublayers_.size());
     sublayers_.insert(sublayers_.begin() + static_cast<std::ptrdiff_t>(index), moving);
+    ++sublayerChanges();
     moving->superlayer_ = std::static_pointer_cast<CALayer>(shared_from_this());
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace velmora {
 
@@ -53,6 +54,23 @@ std::size_t wellFormedLength(std::string_view text, std::size_t offset, std::siz
     return length;
 }
 
+// The offset of the first byte from offset on that is not ASCII, or text.size(). Most texts
+// are ASCII throughout: eight bytes are tested at once.
+std::size_t endOfASCII(std::string_view text, std::size_t offset)
+{
+    constexpr std::uint64_t highBits = 0x8080808080808080;
+    std::uint64_t word = 0;
+    while (text.size() - offset >= sizeof word) {
+        std::memcpy(&word, text.data() + offset, sizeof word);
+        if (word & highBits)
+            break;
+        offset += sizeof word;
+    }
+    while (offset < text.size() && static_cast<std::uint8_t>(text[offset]) < 0x80)
+        ++offset;
+    return offset;
+}
+
 } // namespace
 
 std::string validUTF8(std::string text)
@@ -60,6 +78,9 @@ std::string validUTF8(std::string text)
     std::size_t firstBad = 0;
     std::size_t consumed = 0;
     while (firstBad < text.size()) {
+        firstBad = endOfASCII(text, firstBad);
+        if (firstBad == text.size())
+            break;
         const std::size_t length = wellFormedLength(text, firstBad, consumed);
         if (length == 0)
             break;

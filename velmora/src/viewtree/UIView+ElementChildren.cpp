@@ -9,11 +9,14 @@ namespace velmora {
 
 std::vector<std::shared_ptr<UIView>> elementChildren(UIView& view)
 {
-    return runOnMainThread([&] {
-        if (const auto* stack = dynamic_cast<const UIStackView*>(&view))
-            return stack->arrangedSubviews();
-        return view.subviews();
-    });
+    return runOnMainThread([&] { return elementChildrenInPlace(view); });
+}
+
+const std::vector<std::shared_ptr<UIView>>& elementChildrenInPlace(const UIView& view)
+{
+    if (const auto* stack = dynamic_cast<const UIStackView*>(&view))
+        return stack->arrangedSubviews();
+    return view.subviews();
 }
 
 } // namespace velmora

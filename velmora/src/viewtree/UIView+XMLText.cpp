@@ -76,7 +76,11 @@ public:
             text += '"';
         }
         bool hasChildren = false;
-        for (const auto& child : elementChildren(view)) {
+        // Walked in place: the reads change no view. Each child is held while it is written,
+        // all the same, so that a read that did could not free it under the writer.
+        const auto& children = elementChildrenInPlace(view);
+        for (std::size_t index = 0; index < children.size(); ++index) {
+            const auto child = children[index];
             if (dynamic_cast<const OverlayView*>(child.get()))
                 continue;
             if (!hasChildren)

@@ -14,11 +14,14 @@ std::string replacingInOrder(std::string_view text, std::initializer_list<Replac
 {
     std::string result(text);
     for (const auto& [target, replacement] : replacements) {
+        std::size_t found = result.find(target);
+        // Most texts hold none of the targets: they are not copied again for each.
+        if (found == std::string::npos)
+            continue;
         std::string next;
         next.reserve(result.size());
         std::size_t start = 0;
-        for (std::size_t found = result.find(target); found != std::string::npos;
-             found = result.find(target, start)) {
+        for (; found != std::string::npos; found = result.find(target, start)) {
             next.append(result, start, found - start).append(replacement);
             start = found + target.size();
         }

@@ -112,7 +112,7 @@ protected:
     virtual void drawInContext(CGContext& context) const;
 
 private:
-    static std::uint64_t& sublayerChanges();
+    static void noteSublayerChange();
     bool isSelfOrAncestor(const CALayer& layer) const;
     void detachSublayer(const CALayer& layer);
 

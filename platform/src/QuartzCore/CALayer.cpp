@@ -4,6 +4,7 @@
 #include "QuartzCore/CAAnimation.h"
 
 #include <algorithm>
+#include <atomic>
 
 void CALayer::setBounds(const CGRect& bounds)
 {
@@ -110,22 +111,24 @@ bool CALayer::isSelfOrAncestor(const CALayer& layer) const
     return false;
 }
 
-std::uint64_t& CALayer::sublayerChanges()
+// Atomic although layers are changed on main: a tree changed elsewhere must not make a
+// reader's count a data race.
+static std::atomic<std::uint64_t> sublayerChanges {0};
+
+void CALayer::noteSublayerChange()
 {
-    // Main thread only, as every change of sublayers.
-    static std::uint64_t changes = 0;
-    return changes;
+    sublayerChanges.fetch_add(1, std::memory_order_release);
 }
 
 std::uint64_t CALayer::sublayerChangeCount()
 {
-    return sublayerChanges();
+    return sublayerChanges.load(std::memory_order_acquire);
 }
 
 void CALayer::detachSublayer(const CALayer& layer)
 {
     if (std::erase_if(sublayers_, [&](const auto& sublayer) { return sublayer.get() == &layer; }) != 0)
-        ++sublayerChanges();
+        noteSublayerChange();
 }
 
 void CALayer::addSublayer(const std::shared_ptr<CALayer>& layer)
@@ -145,7 +148,7 @@ void CALayer::insertSublayer(const std::shared_ptr<CALayer>& layer, std::size_t 
         previous->detachSublayer(*moving);
     index = std::min(index, sublayers_.size());
     sublayers_.insert(sublayers_.begin() + static_cast<std::ptrdiff_t>(index), moving);
-    ++sublayerChanges();
+    noteSublayerChange();
     moving->superlayer_ = std::static_pointer_cast<CALayer>(shared_from_this());
 }
 

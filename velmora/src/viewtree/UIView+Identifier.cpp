@@ -36,11 +36,13 @@ std::string velmoraIdentifier(UIView& view)
 
 bool velmoraIdentifierEquals(UIView& view, std::string_view identifier)
 {
-    const bool same = view.readAssociatedObject(&identifierKey, [&](const std::any& value) {
-        const auto* text = std::any_cast<std::string>(&value);
-        return text && *text == identifier;
-    });
-    return same || velmoraIdentifier(view) == identifier;
+    // Compared in place; a view without one yet is given its identifier, as a read would.
+    const auto same
+        = view.readAssociatedObject(&identifierKey, [&](const std::any& value) -> std::optional<bool> {
+              const auto* text = std::any_cast<std::string>(&value);
+              return text ? std::optional<bool>(*text == identifier) : std::nullopt;
+          });
+    return same ? *same : velmoraIdentifier(view) == identifier;
 }
 
 bool hasVelmoraIdentifier(const UIView& view)

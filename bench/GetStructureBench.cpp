@@ -187,7 +187,8 @@ static void BM_GetStructureOnTheWireBesideParse(benchmark::State& state)
     const auto room = reply.prepare(reply.capacity());
     std::memset(room.data(), 0, room.size());
 
-    std::vector<double> ratios, requestTimes, parseTimes, rises;
+    PairedTimes times;
+    std::vector<double> rises;
     for (auto _ : state) {
         const auto idle = resetPeakMemory();
         const auto exchange = exchangeOnce();
@@ -199,19 +200,14 @@ static void BM_GetStructureOnTheWireBesideParse(benchmark::State& state)
         ++uid;
         const double parse = parseSeconds(text);
         state.SetIterationTime(exchange->seconds);
-        requestTimes.push_back(exchange->seconds);
-        parseTimes.push_back(parse);
-        ratios.push_back(exchange->seconds / parse);
+        times.add(exchange->seconds, parse);
         if (idle && peak)
             rises.push_back(*peak - *idle);
     }
-    if (!ratios.empty()) {
+    if (!times.empty()) {
         state.counters["views"] = views;
         state.counters["reply_MB"] = replyBytes / 1e6;
-        state.counters["ratio_median"] = median(ratios);
-        state.counters["ratio_min"] = minimum(ratios);
-        state.counters["request_ms_median"] = median(requestTimes) * 1e3;
-        state.counters["parse_ms_median"] = median(parseTimes) * 1e3;
+        times.report(state, "request", "parse");
     }
     if (!rises.empty()) {
         state.counters["peak_rise_MiB_median"] = median(rises) / (1024 * 1024);

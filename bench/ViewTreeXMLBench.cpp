@@ -53,7 +53,7 @@ static void BM_ViewTreeTextBesideParse(benchmark::State& state)
         = tvdemo::makeTVDemoScene({.posterCount = posterCountFor(static_cast<std::size_t>(state.range(0)))});
     NSRunLoop::mainRunLoop().runOnce();
     const velmora::ViewConverter converter;
-    std::vector<double> ratios, buildTimes, parseTimes;
+    PairedTimes times;
     for (auto _ : state) {
         const auto start = Clock::now();
         const auto tree
@@ -61,15 +61,10 @@ static void BM_ViewTreeTextBesideParse(benchmark::State& state)
         const auto build = secondsSince(start);
         const auto parse = parseSeconds(tree->text()->text);
         state.SetIterationTime(build);
-        buildTimes.push_back(build);
-        parseTimes.push_back(parse);
-        ratios.push_back(build / parse);
+        times.add(build, parse);
     }
     state.counters["views"] = static_cast<double>(viewCount(*scene.window));
-    state.counters["ratio_median"] = median(ratios);
-    state.counters["ratio_min"] = minimum(ratios);
-    state.counters["build_ms_median"] = median(buildTimes) * 1e3;
-    state.counters["parse_ms_median"] = median(parseTimes) * 1e3;
+    times.report(state, "build", "parse");
     tvdemo::disconnectTVDemoScene(scene);
 }
 BENCHMARK(BM_ViewTreeTextBesideParse)
@@ -89,7 +84,7 @@ static void BM_SelectorsQueryBesideParseAndEvaluate(benchmark::State& state)
     const velmora::ViewConverter converter;
     const std::string query
         = std::string("//*[@accessibilityIdentifier = '") + tvdemo::identifiers::homePlay + "']";
-    std::vector<double> ratios, queryTimes, libraryTimes;
+    PairedTimes times;
     for (auto _ : state) {
         const auto start = Clock::now();
         const auto tree = velmora::buildXMLForEvaluation(
@@ -102,17 +97,12 @@ static void BM_SelectorsQueryBesideParseAndEvaluate(benchmark::State& state)
         benchmark::DoNotOptimize(reply);
         const auto library = parseAndEvaluateSeconds(tree->text()->text, query);
         state.SetIterationTime(selection);
-        queryTimes.push_back(selection);
-        libraryTimes.push_back(library);
-        ratios.push_back(selection / library);
+        times.add(selection, library);
         if (results.size() != 1)
             state.SkipWithError("the query found no single element");
     }
     state.counters["views"] = static_cast<double>(viewCount(*scene.window));
-    state.counters["ratio_median"] = median(ratios);
-    state.counters["ratio_min"] = minimum(ratios);
-    state.counters["query_ms_median"] = median(queryTimes) * 1e3;
-    state.counters["libxml2_ms_median"] = median(libraryTimes) * 1e3;
+    times.report(state, "query", "libxml2");
     tvdemo::disconnectTVDemoScene(scene);
 }
 BENCHMARK(BM_SelectorsQueryBesideParseAndEvaluate)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 // What the benchmarks print of their series of ratios and times.
@@ -26,3 +29,32 @@ inline double maximum(const std::vector<double>& values)
 {
     return *std::max_element(values.begin(), values.end());
 }
+
+// Each iteration's time of the agent beside the reference's, measured in the same run: printed as
+// the ratio's median and minimum and each side's median, in milliseconds.
+class PairedTimes {
+public:
+    void add(double agentSeconds, double referenceSeconds)
+    {
+        agent_.push_back(agentSeconds);
+        reference_.push_back(referenceSeconds);
+        ratios_.push_back(agentSeconds / referenceSeconds);
+    }
+
+    bool empty() const { return ratios_.empty(); }
+
+    void report(benchmark::State& state, const std::string& agentName, const std::string& referenceName) const
+    {
+        if (empty())
+            return;
+        state.counters["ratio_median"] = median(ratios_);
+        state.counters["ratio_min"] = minimum(ratios_);
+        state.counters[agentName + "_ms_median"] = median(agent_) * 1e3;
+        state.counters[referenceName + "_ms_median"] = median(reference_) * 1e3;
+    }
+
+private:
+    std::vector<double> agent_;
+    std::vector<double> reference_;
+    std::vector<double> ratios_;
+};

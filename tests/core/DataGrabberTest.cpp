@@ -151,6 +151,23 @@ TEST_F(DataGrabberTest, RepeatsAfterTheIntervalCountedFromTheEndOfEachRun)
     EXPECT_EQ(runsReplied(3), (std::vector<int> {1, 2}));
 }
 
+// A reply slow to go out, or main slow to take the copy, does not push the next run back: the
+// interval counts from the run's end.
+TEST_F(DataGrabberTest, TheIntervalIsNotLengthenedByTheReplyOrTheHandOverToMain)
+{
+    auto held = std::make_shared<HeldSockets>(sockets);
+    grabber = std::make_shared<DataGrabber>(window, held);
+    auto shared = makeShared();
+    grabber->add(std::make_shared<TestGrabberOperation>(8, 0.5, shared));
+    ASSERT_TRUE(runUntil([&] { return held->gate.waiting() == 1; }));
+    // The whole interval passes while the first reply is still being sent.
+    advance(0.5);
+    held->gate.open();
+    ASSERT_TRUE(runUntil([&] { return runsReplied(8).size() == 2; }));
+    EXPECT_EQ(runsReplied(8), (std::vector<int> {1, 2}));
+    grabber->add(cancelInterval(8));
+}
+
 TEST_F(DataGrabberTest, AnIntervalOfZeroQueuesTheCopyOnALaterPassWithoutTimePassing)
 {
     auto shared = makeShared();

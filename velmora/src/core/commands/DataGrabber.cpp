@@ -6,6 +6,7 @@
 
 #include <Dispatch/Dispatch.h>
 #include <Foundation/NSOperationQueue.h>
+#include <Foundation/NSRunLoop.h>
 #include <Foundation/NSThread.h>
 #include <Foundation/NSTimer.h>
 #include <UIKit/UIView.h>
@@ -141,6 +142,9 @@ std::function<void()> DataGrabber::makeCompletion(const std::shared_ptr<DataGrab
 void DataGrabber::operationDidComplete(
     VelmoraOperation& operation, const std::shared_ptr<DataGrabberCommand>& command)
 {
+    // The interval runs from here, the run's end: neither the reply nor the hand-over to main
+    // lengthens it.
+    const NSTimeInterval runEndedAt = NSRunLoop::mainRunLoop().now();
     std::shared_ptr<VelmoraOperation> copyOperation;
     if (!operation.isCancelled() && operation.interval() && !command->errorCode()) {
         if (auto copy = command->copyCommand()) {
@@ -173,7 +177,7 @@ void DataGrabber::operationDidComplete(
     }
     report(*command);
     if (copyOperation)
-        schedule(std::move(copyOperation));
+        schedule(std::move(copyOperation), runEndedAt);
 }
 
 void DataGrabber::commandDidComplete(const std::shared_ptr<DataGrabberCommand>& command)
@@ -191,15 +195,16 @@ void DataGrabber::commandDidComplete(const std::shared_ptr<DataGrabberCommand>& 
     report(*command);
 }
 
-void DataGrabber::schedule(std::shared_ptr<VelmoraOperation> copy)
+void DataGrabber::schedule(std::shared_ptr<VelmoraOperation> copy, NSTimeInterval runEndedAt)
 {
     {
         std::scoped_lock lock(mutex_);
         scheduledOps_.push_back(copy);
     }
-    const double delay = copy->interval().value_or(0);
+    const NSTimeInterval dueAt = runEndedAt + copy->interval().value_or(0);
     std::weak_ptr<DataGrabber> weakGrabber = weak_from_this();
-    dispatch_async(dispatch_get_main_queue(), [copy = std::move(copy), weakGrabber, delay] {
+    dispatch_async(dispatch_get_main_queue(), [copy = std::move(copy), weakGrabber, dueAt] {
+        const NSTimeInterval delay = std::max(0.0, dueAt - NSRunLoop::mainRunLoop().now());
         NSTimer::scheduledTimer(delay, /*repeats=*/false, [copy, weakGrabber](NSTimer&) {
             auto grabber = weakGrabber.lock();
             if (!grabber)

@@ -2,6 +2,8 @@
 
 #include "core/logging/Loggable.h"
 
+#include <Foundation/NSTimeInterval.h>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -42,8 +44,9 @@ public:
     void cancel(std::int64_t identifier);
     // The completion to install on command; it holds the command and the grabber weakly.
     std::function<void()> makeCompletion(const std::shared_ptr<DataGrabberCommand>& command);
-    // Queues the copy again after its interval, unless it is cancelled meanwhile.
-    void schedule(std::shared_ptr<VelmoraOperation> copy);
+    // Queues the copy again once its interval has passed since runEndedAt (the main run loop's
+    // time when the run before it ended), unless it is cancelled meanwhile.
+    void schedule(std::shared_ptr<VelmoraOperation> copy, NSTimeInterval runEndedAt);
     // Sends the command's reply under the event of its type.
     void report(const DataGrabberCommand& command);
 

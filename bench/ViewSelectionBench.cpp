@@ -1,3 +1,4 @@
+#include "kit/Figures.h"
 #include "viewtree/ViewConverter.h"
 #include "viewtree/XMLAdapter.h"
 #include "viewtree/XMLBuildOption.h"
@@ -12,9 +13,9 @@
 #include <libxml/parser.h>
 #include <libxml/xpath.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,12 +46,17 @@ std::shared_ptr<UIWindow> makeScene(std::int64_t viewCount)
 
 using Clock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point start)
+// glibc keeps small freed blocks aside and merges them only at the next larger request, which
+// then pays for all of them. Asking for such a block here settles what the last free left.
+void settleFreedMemory()
 {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    void* block = std::malloc(4096);
+    benchmark::DoNotOptimize(block);
+    std::free(block);
 }
 
-// Seconds for one parse and evaluation of query over the text by libxml2 alone.
+// Seconds for one parse and evaluation of query over the text by libxml2 alone. What its free
+// leaves behind is settled outside the time, so the next measurement starts from the same heap.
 double libxml2Seconds(const std::string& text, const std::string& query)
 {
     const auto start = Clock::now();
@@ -65,6 +71,7 @@ double libxml2Seconds(const std::string& text, const std::string& query)
     xmlXPathFreeObject(result);
     xmlXPathFreeContext(context);
     xmlFreeDoc(document);
+    settleFreedMemory();
     return seconds;
 }
 
@@ -75,34 +82,30 @@ std::string treeText(
     return tree && tree->xml() ? tree->xml()->xmlString() : std::string();
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// The selection's times beside libxml2's, measured five times after the selections, on the heap
-// they leave (a first parse on a fresh heap is much faster than any later one). "vsLibxml2" is
-// the ratio of the medians, "vsLibxml2_min" of the minima.
+// Each iteration times the selection, then libxml2 alone, so both run as often and on the same
+// heap: each starts once the other's memory is settled. The selection's time includes settling
+// what its own frees leave (the reference does not free). "vsLibxml2" is the ratio of the
+// medians, "vsLibxml2_min" of the minima, "ratio_median" the median of the iterations' ratios.
 template <typename Selection>
 void measure(benchmark::State& state, const std::string& text, const std::string& query, Selection selection)
 {
     std::vector<double> selections;
+    std::vector<double> library;
+    std::vector<double> ratios;
     for (auto _ : state) {
         const auto start = Clock::now();
         benchmark::DoNotOptimize(selection());
+        settleFreedMemory();
         selections.push_back(secondsSince(start));
         state.SetIterationTime(selections.back());
-    }
-    constexpr int repetitions = 5;
-    std::vector<double> library;
-    for (int i = 0; i < repetitions; ++i)
         library.push_back(libxml2Seconds(text, query));
+        ratios.push_back(selections.back() / library.back());
+    }
     state.counters["selection_ms_median"] = median(selections) * 1e3;
     state.counters["libxml2_ms_median"] = median(library) * 1e3;
     state.counters["vsLibxml2"] = median(selections) / median(library);
-    state.counters["vsLibxml2_min"] = *std::min_element(selections.begin(), selections.end())
-        / *std::min_element(library.begin(), library.end());
+    state.counters["vsLibxml2_min"] = minimum(selections) / minimum(library);
+    state.counters["ratio_median"] = median(ratios);
 }
 
 const std::string pointQueryText = velmora::pointQuery(250, 5);

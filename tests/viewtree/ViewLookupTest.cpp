@@ -85,6 +85,20 @@ TEST_F(ViewLookupTest, TheFirstMatchInPreOrderWinsWithItsOwnSelector)
     EXPECT_FALSE(withoutSelector.selector);
 }
 
+TEST_F(ViewLookupTest, AMatchAfterADeepBranchHasOnlyItsOwnPathInItsSelector)
+{
+    const auto deepBranch = addTo<UIView>(window_);
+    addTo<UILabel>(addTo<UIView>(addTo<UIView>(deepBranch)));
+    const auto second = addTo<UIView>(window_);
+    addTo<UILabel>(second);
+    const auto hit = addTo<UILabel>(second);
+
+    const auto found = findView(window_, velmoraIdentifier(*hit), empty_);
+    EXPECT_EQ(found.view, hit);
+    ASSERT_TRUE(found.selector);
+    EXPECT_EQ(found.selector->path(), selectorFromTop(*hit)->path());
+}
+
 TEST_F(ViewLookupTest, AnUnknownIdentifierVisitsEveryViewAndFindsNone)
 {
     const auto start = addTo<VisitedView>(window_);

@@ -56,25 +56,38 @@ FoundView findView(const std::shared_ptr<UIView>& view, std::string_view byId,
     // Every read is a UIKit read: one hand-over for the whole walk.
     if (!NSThread::isMainThread())
         return runOnMainThread([&] { return findView(view, byId, xPathParent); });
-    struct Visit {
-        std::shared_ptr<UIView> view;
-        std::size_t depth;
+    const auto found = [&](std::vector<std::shared_ptr<UIView>> path) {
+        auto selector = xPathParent ? pathSelector(path, *xPathParent) : nullptr;
+        return FoundView {std::move(path.back()), std::move(selector)};
     };
+    if (velmoraIdentifierEquals(*view, byId))
+        return found({view});
     // Depth first with a stack of its own, so that no depth of tree can exhaust the thread's.
-    // A selector depends on its view and its parent's selector alone: only the hit's path
-    // needs them.
-    std::vector<Visit> pending {{view, 0}};
-    std::vector<std::shared_ptr<UIView>> path;
-    while (!pending.empty()) {
-        Visit visit = std::move(pending.back());
-        pending.pop_back();
-        path.resize(visit.depth);
-        path.push_back(visit.view);
-        if (velmoraIdentifierEquals(*visit.view, byId))
-            return {std::move(visit.view), xPathParent ? pathSelector(path, *xPathParent) : nullptr};
-        const auto children = elementChildren(*visit.view);
-        for (auto child = children.rbegin(); child != children.rend(); ++child)
-            pending.push_back({*child, visit.depth + 1});
+    // Each level reads its view's children in place (the walk changes no subviews) and holds the
+    // view, so that a window's thousand rows are neither copied nor stacked up front. A selector
+    // depends on its view and its parent's selector alone: only the hit's path needs them.
+    struct Level {
+        std::shared_ptr<UIView> view;
+        const std::vector<std::shared_ptr<UIView>>* children;
+        std::size_t next;
+    };
+    std::vector<Level> levels {{view, &elementChildrenInPlace(*view), 0}};
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.next == level.children->size()) {
+            levels.pop_back();
+            continue;
+        }
+        const std::shared_ptr<UIView>& child = (*level.children)[level.next++];
+        if (velmoraIdentifierEquals(*child, byId)) {
+            std::vector<std::shared_ptr<UIView>> path;
+            path.reserve(levels.size() + 1);
+            for (const auto& above : levels)
+                path.push_back(above.view);
+            path.push_back(child);
+            return found(std::move(path));
+        }
+        levels.push_back({child, &elementChildrenInPlace(*child), 0});
     }
     if (!xPathParent)
         return {};

@@ -1,6 +1,6 @@
 #include "core/JSONMemberText.h"
 
-#include "core/JSONValueText.h"
+#include <Foundation/JSONValueText.h>
 
 #include <Foundation/NSJSONSerialization.h>
 

@@ -1,6 +1,6 @@
 #include "viewtree/StructureTextWriter.h"
 
-#include "core/JSONValueText.h"
+#include <Foundation/JSONValueText.h>
 
 #include <Foundation/NSString.h>
 

@@ -60,10 +60,6 @@ public:
     {
         recorder_->sendResponse(json, sender);
     }
-    void sendResponseText(const std::string& payloadText, const SocketCommandProtocol& sender) override
-    {
-        recorder_->sendResponseText(payloadText, sender);
-    }
     void emit(const std::string& socket, const JSONObject& payload) override
     {
         EXPECT_TRUE(gate.wait());

@@ -22,11 +22,6 @@ public:
     {
         record({velmora::replyEventName(sender.type()), json, {}});
     }
-    // Recorded as the object the text holds.
-    void sendResponseText(const std::string& payloadText, const velmora::SocketCommandProtocol& sender) override
-    {
-        record({velmora::replyEventName(sender.type()), velmora::JSONObject::parse(payloadText), {}});
-    }
     void emit(const std::string& socket, const velmora::JSONObject& payload) override
     {
         record({socket, payload, {}});

@@ -70,8 +70,8 @@ TEST(JSONValueTextTest, NumbersAreWrittenAsTheWriterDumpsThem)
         ASSERT_TRUE(appendJSONNumber(text, number));
         EXPECT_EQ(text, JSONObject(number).dump());
     }
-    for (const double refused : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-             std::numeric_limits<double>::quiet_NaN()}) {
+    for (const double refused : {std::numeric_limits<double>::infinity(),
+             -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
         std::string text;
         EXPECT_FALSE(appendJSONNumber(text, refused));
         EXPECT_EQ(text, "");

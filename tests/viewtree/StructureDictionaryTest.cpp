@@ -112,7 +112,8 @@ TEST_F(StructureBuildTest, TheStructureIsTheBasicTreeAndFailsWhenItCannotBeSentW
     const auto deepest = buildStructure(converter, *window);
     ASSERT_TRUE(deepest);
     // As a reply holds it.
-    EXPECT_TRUE(NSJSONSerialization::dataWithJSONObject({{"structure", JSONObject::parse(deepest->listText)}}));
+    EXPECT_TRUE(
+        NSJSONSerialization::dataWithJSONObject({{"structure", JSONObject::parse(deepest->listText)}}));
     addTo<UIView>(parent);
     EXPECT_FALSE(buildStructure(converter, *window));
 }

@@ -42,7 +42,8 @@ protected:
         const auto tree = buildXML(converter_, *window_, XMLBuildOption::basic(), nullptr);
         if (!tree || !tree->xml())
             return std::nullopt;
-        return NSJSONSerialization::dataWithJSONObject(JSONObject::array({dictionaryRepresentation(*tree->xml())}));
+        return NSJSONSerialization::dataWithJSONObject(
+            JSONObject::array({dictionaryRepresentation(*tree->xml())}));
     }
 
     void expectTheDictionarysText() const
@@ -69,8 +70,8 @@ TEST_F(StructureTextTest, TheTextWrittenFromTheViewsIsTheDictionarysText)
     const auto onlyOverlay = addTo<UIView>(screen);
     addTo<OverlayView>(onlyOverlay);
     const auto stack = addTo<UIStackView>(screen);
-    for (const char* text : {"<a & \"b\" 'c'>\tnew\nline\r\x01\x1f\x7f", "caf\xC3\xA9 \xF0\x9F\x98\x80 \xEF\xBF\xBF",
-             "back\\slash", "", "ill-formed \xC0\xAF bytes"}) {
+    for (const char* text : {"<a & \"b\" 'c'>\tnew\nline\r\x01\x1f\x7f",
+             "caf\xC3\xA9 \xF0\x9F\x98\x80 \xEF\xBF\xBF", "back\\slash", "", "ill-formed \xC0\xAF bytes"}) {
         const auto arranged = std::make_shared<UILabel>(CGRectMake(5, 6, 70, 8));
         arranged->setText(text);
         stack->addArrangedSubview(arranged);
@@ -102,8 +103,8 @@ TEST(StructureTextWriterTest, EachAttributeIsTypedAsTheDictionaryTypesIt)
     std::vector<XMLAttribute> attributes;
     std::vector<std::optional<std::string>> values;
     XMLAttributeMap map;
-    const std::vector<const char*> texts {" -3e2px", "1e39", "12.7", "+007", "0.1", "Tom &amp; \"Jerry\"\n", "",
-        "-1e39", "YES", "none"};
+    const std::vector<const char*> texts {
+        " -3e2px", "1e39", "12.7", "+007", "0.1", "Tom &amp; \"Jerry\"\n", "", "-1e39", "YES", "none"};
     std::size_t index = 0;
     for (const auto& [attribute, name] : RawValues<XMLAttribute>::table) {
         const std::string text = texts[index++ % texts.size()];

@@ -128,7 +128,8 @@ void DependencyContainer::sendResponse(const JSONObject& json, const SocketComma
     socketsManager()->sendResponse(json, sender);
 }
 
-void DependencyContainer::sendResponseText(const std::string& payloadText, const SocketCommandProtocol& sender)
+void DependencyContainer::sendResponseText(
+    const std::string& payloadText, const SocketCommandProtocol& sender)
 {
     socketsManager()->sendResponseText(payloadText, sender);
 }

@@ -45,7 +45,8 @@ bool appendJSONString(std::string& text, std::string_view value)
         // Rare: the dump's own serializer gives the escapes' exact form. Checked above, so the
         // strict handler never meets invalid UTF-8.
         nlohmann::detail::serializer<nlohmann::json> serializer(
-            nlohmann::detail::output_adapter<char, std::string>(text), ' ', nlohmann::json::error_handler_t::strict);
+            nlohmann::detail::output_adapter<char, std::string>(text), ' ',
+            nlohmann::json::error_handler_t::strict);
         serializer.dump(nlohmann::json(std::string(value)), /*pretty_print=*/false, /*ensure_ascii=*/false,
             /*indent_step=*/0);
         return true;

@@ -2,8 +2,8 @@
 
 #include "commands/AdminCommandResponse.h"
 #include "commands/CommandIdentifier.h"
-#include "core/KeyWindow.h"
 #include "core/JSONMemberText.h"
+#include "core/KeyWindow.h"
 #include "core/commands/SocketsProtocol.h"
 #include "viewtree/StructureJSON.h"
 #include "viewtree/ViewConverter.h"

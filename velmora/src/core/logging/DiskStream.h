@@ -35,7 +35,8 @@ public:
     void writeXML(const std::string& text, LogLevel level);
     // Writes [dictionary] as the dump "VELM+<date>.json", unless level is below the required level.
     void writeJSON(const JSONObject& dictionary, LogLevel level);
-    // Writes text, the JSON writer's text of a list, as that dump; the same lines as writeJSON().
+    // Writes text, the JSON writer's text of a list, as that dump, as it is (its writer has made
+    // it within the writer's limits); the same log lines as writeJSON().
     void writeJSONText(const std::string& text, LogLevel level);
 
     // The folder's path; none when the caches folder cannot be located.

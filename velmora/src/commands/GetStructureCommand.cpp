@@ -32,7 +32,7 @@ void GetStructureCommand::start()
 
 void GetStructureCommand::sendStructure()
 {
-    std::optional<StructureJSON> structure = StructureJSON {"[{}]", std::nullopt};
+    std::optional<StructureJSON> structure = StructureJSON::emptyObject();
     if (const auto window = keyWindow(); window && converter_)
         structure = converter_->buildStructure(*window);
     if (!structure || structure->node) {

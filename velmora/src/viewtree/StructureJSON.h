@@ -11,6 +11,9 @@ namespace velmora {
 // JSON writer's text of that list, straight from the views; when the views hold a value the
 // writer refuses, the node object itself instead, whose writing then fails as it always did.
 struct StructureJSON {
+    // [{}]: what is sent when no tree was built.
+    static StructureJSON emptyObject() { return {"[{}]", std::nullopt}; }
+
     // The list's text; empty when node is given.
     std::string listText;
     std::optional<JSONObject> node;

@@ -108,7 +108,7 @@ std::optional<StructureJSON> buildStructure(const ViewConverter& converter, UIVi
 {
     auto texts = buildXML(converter, view);
     if (!texts)
-        return StructureJSON {"[{}]", std::nullopt};
+        return StructureJSON::emptyObject();
     const auto stream = diskStream();
     // The JSON writer refuses a reply nested beyond its limit: an answer that would vanish is
     // reported instead.

@@ -1,7 +1,6 @@
 #include "core/JSONMemberText.h"
 
 #include <Foundation/JSONValueText.h>
-
 #include <Foundation/NSJSONSerialization.h>
 
 namespace velmora {

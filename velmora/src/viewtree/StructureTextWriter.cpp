@@ -1,7 +1,6 @@
 #include "viewtree/StructureTextWriter.h"
 
 #include <Foundation/JSONValueText.h>
-
 #include <Foundation/NSString.h>
 
 #include <algorithm>

@@ -273,27 +273,28 @@ void WebSocketManager::emitMessage(const std::string& socket, const std::string&
     VELM_LOG(LogLevel::debug, "Websocket sent message " + frame + " for " + socket);
 }
 
-std::optional<std::string> WebSocketManager::responseEvent(const SocketCommandProtocol& sender)
+// Only admin and test-query commands reply through here; the others emit on their own.
+static bool repliesHere(CommandType type)
 {
-    // Only admin and test-query commands reply through here; the others emit on their own.
-    const CommandType type = sender.type();
-    if (type != CommandType::admin && type != CommandType::testQuery) {
-        VELM_LOG(LogLevel::error, "Can't send response");
-        return std::nullopt;
-    }
-    return replyEventName(type);
+    return type == CommandType::admin || type == CommandType::testQuery;
 }
 
 void WebSocketManager::sendResponse(const JSONObject& json, const SocketCommandProtocol& sender)
 {
-    if (const auto event = responseEvent(sender))
-        emit(*event, json);
+    if (!repliesHere(sender.type())) {
+        VELM_LOG(LogLevel::error, "Can't send response");
+        return;
+    }
+    emit(replyEventName(sender.type()), json);
 }
 
 void WebSocketManager::sendResponseText(const std::string& payloadText, const SocketCommandProtocol& sender)
 {
-    if (const auto event = responseEvent(sender))
-        emit(*event, std::string_view(payloadText));
+    if (!repliesHere(sender.type())) {
+        VELM_LOG(LogLevel::error, "Can't send response");
+        return;
+    }
+    emit(replyEventName(sender.type()), std::string_view(payloadText));
 }
 
 } // namespace velmora

@@ -80,8 +80,6 @@ private:
     void openConnection();
     // An end the agent did not ask for.
     void connectionEnded(const std::string& reason, bool isCausedByServer);
-    // The reply event of sender's type; none, logged, for a type that does not reply here.
-    std::optional<std::string> responseEvent(const SocketCommandProtocol& sender);
     // Sends payloadText, a payload's JSON text, under the event name socket.
     void emit(const std::string& socket, std::string_view payloadText);
 

@@ -168,6 +168,22 @@ TEST_F(DiskStreamTest, JsonDumpIsTheDictionaryInAOneElementArray)
         JSONObject::array({{{"nodeName", "UIWindow"}, {"nodeType", 1}}}));
 }
 
+// A structure already written as text is dumped as it is, with the dictionary dump's lines.
+TEST_F(DiskStreamTest, JsonTextDumpHoldsTheTextAsGiven)
+{
+    setUpLogging();
+    LogCapture capture;
+    DiskStream disk(LogTag::interactor, LogLevel::debug);
+    const std::string text = R"([{"nodeName":"UIWindow","nodeType":1}])";
+    disk.writeJSONText(text, LogLevel::debug);
+    const auto jsons = filesIn("JSONs");
+    ASSERT_EQ(jsons.size(), 1u);
+    EXPECT_EQ(contentOf(jsons.front()), text);
+    const auto messages = capture.messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("save JSON to file pathfile://", 0), 0u) << messages[0];
+}
+
 // The dump is written without copying the dictionary into its array, yet refuses what the
 // JSON writer refuses of that array: the nesting counts one more level inside it.
 TEST_F(DiskStreamTest, JsonDumpRefusesWhatTheWriterRefusesOfItsArray)

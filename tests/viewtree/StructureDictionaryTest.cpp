@@ -101,8 +101,9 @@ TEST_F(StructureBuildTest, TheStructureIsTheBasicTreeAndFailsWhenItCannotBeSentW
     addTo<UILabel>(window)->setText("Play");
     const auto structure = buildStructure(converter, *window);
     ASSERT_TRUE(structure);
-    EXPECT_EQ(structure->at("nodeName"), "UIWindow");
-    EXPECT_EQ(structure->at("children")[0].at("attributes"),
+    const auto list = JSONObject::parse(structure->listText);
+    EXPECT_EQ(list[0].at("nodeName"), "UIWindow");
+    EXPECT_EQ(list[0].at("children")[0].at("attributes"),
         (JSONObject {{"name", "UILabel"}, {"flag", 32}, {"text", "Play"}}));
 
     std::shared_ptr<UIView> parent = window;
@@ -111,7 +112,8 @@ TEST_F(StructureBuildTest, TheStructureIsTheBasicTreeAndFailsWhenItCannotBeSentW
     const auto deepest = buildStructure(converter, *window);
     ASSERT_TRUE(deepest);
     // As a reply holds it.
-    EXPECT_TRUE(NSJSONSerialization::dataWithJSONObject({{"structure", JSONObject::array({*deepest})}}));
+    EXPECT_TRUE(
+        NSJSONSerialization::dataWithJSONObject({{"structure", JSONObject::parse(deepest->listText)}}));
     addTo<UIView>(parent);
     EXPECT_FALSE(buildStructure(converter, *window));
 }

@@ -128,6 +128,12 @@ void DependencyContainer::sendResponse(const JSONObject& json, const SocketComma
     socketsManager()->sendResponse(json, sender);
 }
 
+void DependencyContainer::sendResponseText(
+    const std::string& payloadText, const SocketCommandProtocol& sender)
+{
+    socketsManager()->sendResponseText(payloadText, sender);
+}
+
 void DependencyContainer::emit(const std::string& socket, const JSONObject& payload)
 {
     socketsManager()->emit(socket, payload);

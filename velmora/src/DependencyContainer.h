@@ -48,6 +48,7 @@ public:
 
     // SocketsProtocol, forwarded to socketsManager(). Any thread.
     void sendResponse(const JSONObject& json, const SocketCommandProtocol& sender) override;
+    void sendResponseText(const std::string& payloadText, const SocketCommandProtocol& sender) override;
     void emit(const std::string& socket, const JSONObject& payload) override;
     void emitMessage(const std::string& socket, const std::string& message) override;
 

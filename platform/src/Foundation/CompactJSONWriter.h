@@ -21,11 +21,7 @@ public:
 
 private:
     bool write(const nlohmann::json& value, std::size_t depth);
-    // A key, or with value set the text value it is; quoted and escaped as the dump does.
-    bool writeText(const std::string& text, const nlohmann::json* value);
 
     std::string& text_;
     std::size_t nestingLimit_;
-    // For the rare texts that need escapes, and for fractions: their exact form is the dump's.
-    nlohmann::detail::serializer<nlohmann::json> serializer_;
 };

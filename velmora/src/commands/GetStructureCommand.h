@@ -22,6 +22,8 @@ public:
     void start() override;
 
 private:
+    void sendStructure();
+
     std::shared_ptr<ViewConverter> converter_;
     std::shared_ptr<SocketsProtocol> socketManager_;
 };

@@ -3,6 +3,7 @@
 #include "core/RunOnMainThread.h"
 #include "core/presenter/OverlayView.h"
 #include "viewtree/QueryAttributeNames.h"
+#include "viewtree/StructureTextWriter.h"
 #include "viewtree/UIView+AttributeValue.h"
 #include "viewtree/UIView+ElementChildren.h"
 #include "viewtree/UIView+ReadingScope.h"
@@ -35,7 +36,8 @@ std::atomic<std::size_t> lastTextLength {0};
 // form XMLElement::xmlString() gives them. Main thread only.
 class XMLTextWriter final {
 public:
-    explicit XMLTextWriter(std::span<const XMLAttribute> attributes)
+    // With writesStructure, each element also goes to a structure list, from the same reads.
+    explicit XMLTextWriter(std::span<const XMLAttribute> attributes, bool writesStructure = false)
     {
         // Each name is read once, at its first place in the list, as attributeValues() does;
         // the element's map writes the values in name order.
@@ -50,6 +52,8 @@ public:
         values_.resize(reads_.size());
         for (const auto attribute : reads_)
             names_.push_back(rawValue(attribute));
+        if (writesStructure)
+            structure_.emplace(reads_);
         const auto expected = lastTextLength.load(std::memory_order_relaxed);
         tree_.text.reserve(expected + expected / 8);
     }
@@ -62,6 +66,8 @@ public:
         if (tree_.depth > viewTreeDepthLimit)
             return;
         const std::string name = readValues(view);
+        if (structure_)
+            structure_->openElement(values_);
         auto& text = tree_.text;
         text.append(level, '\t');
         text += '<';
@@ -88,6 +94,8 @@ public:
             hasChildren = true;
             writeElement(*child, level + 1);
         }
+        if (structure_)
+            structure_->closeElement(name);
         if (!hasChildren) {
             text += "/>\n";
             return;
@@ -103,6 +111,9 @@ public:
         lastTextLength.store(tree_.text.size(), std::memory_order_relaxed);
         return std::move(tree_);
     }
+
+    // None when not asked for, or when a value is one the JSON writer refuses.
+    std::optional<std::string> takeStructure() { return structure_ ? structure_->take() : std::nullopt; }
 
 private:
     // Reads the values of view into values_; gives the view's class name.
@@ -121,6 +132,7 @@ private:
     std::vector<std::size_t> writeOrder_;
     std::vector<std::optional<std::string>> values_;
     XMLText tree_;
+    std::optional<StructureTextWriter> structure_;
 };
 
 // The list whose values alone make the option's elements; none when the elements hold more.
@@ -165,6 +177,19 @@ std::optional<XMLText> buildXMLText(
     XMLTextWriter writer(*attributes);
     writer.writeElement(view, 0);
     return writer.take();
+}
+
+std::optional<XMLAndStructureText> buildBasicXMLAndStructureText(
+    UIView& view, const XMLBuilderParameter& parameter)
+{
+    if (!NSThread::isMainThread())
+        return runOnMainThread([&] { return buildBasicXMLAndStructureText(view, parameter); });
+    if (isPresentingView(view, parameter) || dynamic_cast<const OverlayView*>(&view))
+        return std::nullopt;
+    XMLTextWriter writer(basicAttributes, /*writesStructure=*/true);
+    writer.writeElement(view, 0);
+    auto xml = writer.take();
+    return XMLAndStructureText {std::move(xml), writer.takeStructure()};
 }
 
 } // namespace velmora

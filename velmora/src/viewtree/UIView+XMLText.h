@@ -1,5 +1,6 @@
 #pragma once
 
+#include "viewtree/XMLAndStructureText.h"
 #include "viewtree/XMLText.h"
 
 #include <optional>
@@ -19,5 +20,10 @@ class XMLBuilderParameter;
 // thread: the views are read in one main-thread hand-over.
 std::optional<XMLText> buildXMLText(
     UIView& view, const XMLBuildOption& option, const XMLBuilderParameter& parameter);
+
+// buildXMLText(view, XMLBuildOption::basic(), parameter) with, from the same walk, the structure
+// list of that tree. parameter must have no suggestion manager. Any thread.
+std::optional<XMLAndStructureText> buildBasicXMLAndStructureText(
+    UIView& view, const XMLBuilderParameter& parameter);
 
 } // namespace velmora

@@ -13,6 +13,7 @@
 #include "viewtree/XMLBuildOption.h"
 #include "viewtree/XMLBuilderParameter.h"
 #include "viewtree/XMLElement+Dictionary.h"
+#include "viewtree/XMLWrapper.h"
 
 #include <UIKit/UIViewController.h>
 #include <UIKit/UIWindow.h>
@@ -76,28 +77,58 @@ std::shared_ptr<XMLAdapter> buildXMLForEvaluation(
     return std::make_shared<XMLAdapter>(std::move(*text));
 }
 
-std::optional<JSONObject> buildStructure(const ViewConverter& converter, UIView& view)
+// The basic tree's element tree; null when the build gives no element.
+static std::shared_ptr<XMLAdapter> basicElementTree(UIView& view, const XMLBuilderParameter& root)
 {
-    const auto tree = buildXML(converter, view, XMLBuildOption::basic(), nullptr);
-    if (!tree)
-        return JSONObject::object();
-    if (!tree->xml()) {
-        JSONObject structure = JSONObject::object();
-        if (const auto stream = diskStream())
-            stream->writeJSON(structure, LogLevel::debug);
-        return structure;
+    const auto wrapper = buildXMLWrapper(view, XMLBuildOption::basic(), root);
+    if (!wrapper || !wrapper->xml() || !wrapper->xml()->xml())
+        return nullptr;
+    return wrapper->xml();
+}
+
+// buildXML's basic tree, with its log lines and dump, written as text together with its
+// structure list, without an element tree or a JSON tree.
+static std::optional<XMLAndStructureText> buildXML(const ViewConverter& converter, UIView& view)
+{
+    CONVERTER_LOG(LogLevel::debug, "Generating view tree XML");
+    const XMLBuilderParameter root(controllerInformation(view, nullptr), nullptr, nullptr, false, false);
+    auto texts = buildBasicXMLAndStructureText(view, root);
+    CONVERTER_LOG(LogLevel::debug, "View tree XML was generated");
+    if (!texts)
+        return std::nullopt;
+    if (const auto stream = diskStream()) {
+        // The text stops below the parser's depth limit; the dump holds the whole tree.
+        const auto whole = texts->xml.depth > viewTreeDepthLimit ? basicElementTree(view, root) : nullptr;
+        stream->writeXML(whole ? whole->xml()->xmlString() : texts->xml.text, LogLevel::debug);
     }
+    return texts;
+}
+
+std::optional<StructureJSON> buildStructure(const ViewConverter& converter, UIView& view)
+{
+    auto texts = buildXML(converter, view);
+    if (!texts)
+        return StructureJSON::emptyObject();
+    const auto stream = diskStream();
     // The JSON writer refuses a reply nested beyond its limit: an answer that would vanish is
     // reported instead.
-    if (tree->xml()->depth() > structureDepthLimit) {
+    if (texts->xml.depth > structureDepthLimit) {
         CONVERTER_LOG(LogLevel::error,
             "View tree is nested deeper than " + std::to_string(structureDepthLimit) + " levels");
         return std::nullopt;
     }
-    auto structure = dictionaryRepresentation(*tree->xml());
-    if (const auto stream = diskStream())
-        stream->writeJSON(structure, LogLevel::debug);
-    return structure;
+    if (!texts->structureList) {
+        // A value the writer refuses: the dictionary, whose dump and reply then fail as they did.
+        const XMLBuilderParameter root(controllerInformation(view, nullptr), nullptr, nullptr, false, false);
+        const auto tree = basicElementTree(view, root);
+        auto node = tree ? dictionaryRepresentation(*tree->xml()) : JSONObject::object();
+        if (stream)
+            stream->writeJSON(node, LogLevel::debug);
+        return StructureJSON {{}, std::move(node)};
+    }
+    if (stream)
+        stream->writeJSONText(*texts->structureList, LogLevel::debug);
+    return StructureJSON {std::move(*texts->structureList), std::nullopt};
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/JSONObject.h"
+#include "viewtree/StructureJSON.h"
 
 #include <memory>
 #include <optional>
@@ -25,8 +26,9 @@ std::shared_ptr<XMLAdapter> buildXML(const ViewConverter& converter, UIView& vie
 std::shared_ptr<XMLAdapter> buildXMLForEvaluation(
     const ViewConverter& converter, UIView& view, const XMLBuildOption& option);
 
-// The structure dictionary of view's basic tree, also written as the JSON dump; {} when nothing
-// was built. None (logged) when the tree is nested too deep to be sent whole.
-std::optional<JSONObject> buildStructure(const ViewConverter& converter, UIView& view);
+// The structure of view's basic tree, [its structure dictionary], also written as the JSON dump;
+// [{}] when nothing was built (no dump then). None (logged) when the tree is nested too deep to
+// be sent whole. Writes buildXML's log lines and XML dump.
+std::optional<StructureJSON> buildStructure(const ViewConverter& converter, UIView& view);
 
 } // namespace velmora

@@ -37,7 +37,7 @@ std::int64_t movedOffset(std::int64_t offset, std::int64_t by)
 
 } // namespace
 
-std::optional<JSONObject> ViewConverter::buildStructure(UIView& view) const
+std::optional<StructureJSON> ViewConverter::buildStructure(UIView& view) const
 {
     return velmora::buildStructure(*this, view);
 }

@@ -3,6 +3,7 @@
 #include "core/JSONObject.h"
 #include "core/commands/NotFound.h"
 #include "core/logging/Loggable.h"
+#include "viewtree/StructureJSON.h"
 #include "viewtree/XMLSelectionResult.h"
 
 #include <QuartzCore/CGPoint.h>
@@ -33,9 +34,9 @@ public:
 
     LogTag defaultLoggingTag() const override { return LogTag::interactor; }
 
-    // The structure dictionary of view's basic tree; {} when nothing was built, none when the
-    // tree is nested too deep to send.
-    virtual std::optional<JSONObject> buildStructure(UIView& view) const;
+    // The structure of view's basic tree, [its structure dictionary]; [{}] when nothing was
+    // built, none when the tree is nested too deep to send.
+    virtual std::optional<StructureJSON> buildStructure(UIView& view) const;
     // The first element named "VideoPlayer" in document order, described by a single-element
     // build with the window's controller information. No "xpath".
     virtual XMLSelectionResult selectVideoPlayer(const std::shared_ptr<UIView>& root);

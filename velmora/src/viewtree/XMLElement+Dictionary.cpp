@@ -1,12 +1,11 @@
 #include "viewtree/XMLElement+Dictionary.h"
 
+#include "viewtree/AttributeTyping.h"
+
 #include <Foundation/NSString.h>
 
-#include <cmath>
-#include <limits>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -14,81 +13,17 @@ namespace velmora {
 
 constexpr std::string_view identifierName = "_id";
 
-enum class JSONTyping { number, integer, truthValue, text, leftOut };
-
-static JSONTyping typing(XMLAttribute attribute)
-{
-    switch (attribute) {
-    case XMLAttribute::alpha:
-    case XMLAttribute::fontSize:
-    case XMLAttribute::left:
-    case XMLAttribute::top:
-    case XMLAttribute::width:
-    case XMLAttribute::height:
-    case XMLAttribute::leftAbsolute:
-    case XMLAttribute::topAbsolute:
-        return JSONTyping::number;
-    case XMLAttribute::segmentsCount:
-    case XMLAttribute::tagInt:
-    case XMLAttribute::flag:
-    case XMLAttribute::videoPosition:
-    case XMLAttribute::videoDuration:
-        return JSONTyping::integer;
-    case XMLAttribute::isFocused:
-    case XMLAttribute::isOpaque:
-    case XMLAttribute::isEnabled:
-    case XMLAttribute::hasMetaData:
-    case XMLAttribute::hasNavMarkers:
-        return JSONTyping::truthValue;
-    case XMLAttribute::isSuggested:
-    case XMLAttribute::identifier:
-    case XMLAttribute::reuseId:
-    case XMLAttribute::keyboard:
-    case XMLAttribute::xpath:
-    case XMLAttribute::sceneTitle:
-    case XMLAttribute::isPresentingView:
-        return JSONTyping::leftOut;
-    default:
-        return JSONTyping::text;
-    }
-}
-
-// A single-precision reading; beyond the float range it is the largest finite float of that
-// sign, because the JSON writer refuses infinities.
-static double floatNumber(const std::string& text)
-{
-    const float value = NSString::floatValue(text);
-    if (std::isinf(value))
-        return std::copysign(
-            static_cast<double>(std::numeric_limits<float>::max()), static_cast<double>(value));
-    return static_cast<double>(value);
-}
-
-// Names outside the vocabulary are left out, as are the agent's own attributes. A structure of
-// many elements looks up each of their names: one hash look-up each.
-static JSONTyping typingOfName(std::string_view name)
-{
-    static const std::unordered_map<std::string_view, JSONTyping> typings = [] {
-        std::unordered_map<std::string_view, JSONTyping> byName;
-        for (const auto& [attribute, attributeName] : RawValues<XMLAttribute>::table)
-            byName.emplace(attributeName, typing(attribute));
-        return byName;
-    }();
-    const auto found = typings.find(name);
-    return found != typings.end() ? found->second : JSONTyping::leftOut;
-}
-
-static JSONObject typedValue(JSONTyping typing, const std::string& text)
+static JSONObject typedValue(AttributeTyping typing, const std::string& text)
 {
     switch (typing) {
-    case JSONTyping::number:
-        return floatNumber(text);
-    case JSONTyping::integer:
+    case AttributeTyping::number:
+        return singlePrecisionNumber(text);
+    case AttributeTyping::integer:
         return NSString::integerValue(text);
-    case JSONTyping::truthValue:
+    case AttributeTyping::truthValue:
         return NSString::boolValue(text);
-    case JSONTyping::text:
-    case JSONTyping::leftOut:
+    case AttributeTyping::text:
+    case AttributeTyping::leftOut:
         break;
     }
     return text;
@@ -111,7 +46,7 @@ static JSONObject typedAttributes(const XMLAttributeMap& attributes, const std::
     JSONObject typed(JSONObject::value_t::object);
     auto& entries = typed.get_ref<JSONObject::object_t&>();
     for (const auto& [name, text] : attributes) {
-        if (const auto typing = typingOfName(name); typing != JSONTyping::leftOut)
+        if (const auto typing = attributeTyping(name); typing != AttributeTyping::leftOut)
             entries.emplace_hint(entries.end(), name, typedValue(typing, text));
         else if (identifier && name == identifierName)
             *identifier = &text;

@@ -145,6 +145,16 @@ void DiskStream::writeXML(const std::string& text, LogLevel level)
 
 void DiskStream::writeJSON(const JSONObject& dictionary, LogLevel level)
 {
+    writeJSON(level, [&](NSOutputStream& stream) { return writeInArray(dictionary, stream); });
+}
+
+void DiskStream::writeJSONText(const std::string& text, LogLevel level)
+{
+    writeJSON(level, [&](NSOutputStream& stream) { return stream.write(text); });
+}
+
+void DiskStream::writeJSON(LogLevel level, const std::function<std::error_code(NSOutputStream&)>& write)
+{
     if (isBelowRequiredLevel(level))
         return;
     const auto folder = folderURL(DiskFolder::jsons);
@@ -158,7 +168,7 @@ void DiskStream::writeJSON(const JSONObject& dictionary, LogLevel level)
     // A failed open leaves the stream without space, which the branch below reports.
     [[maybe_unused]] const auto openError = stream->open();
     if (stream->hasSpaceAvailable()) {
-        if (const auto error = writeInArray(dictionary, *stream))
+        if (const auto error = write(*stream))
             VELM_LOG(LogLevel::error, "Write JSON to file failed: " + error.message());
     } else {
         VELM_LOG(LogLevel::error, "Can't write JSON to file. Stream hasn't available space");

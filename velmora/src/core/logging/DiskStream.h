@@ -7,9 +7,13 @@
 #include "core/logging/LogLevel.h"
 #include "core/logging/Loggable.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
+
+class NSOutputStream;
 
 namespace velmora {
 
@@ -31,6 +35,9 @@ public:
     void writeXML(const std::string& text, LogLevel level);
     // Writes [dictionary] as the dump "VELM+<date>.json", unless level is below the required level.
     void writeJSON(const JSONObject& dictionary, LogLevel level);
+    // Writes text, the JSON writer's text of a list, as that dump, as it is (its writer has made
+    // it within the writer's limits); the same log lines as writeJSON().
+    void writeJSONText(const std::string& text, LogLevel level);
 
     // The folder's path; none when the caches folder cannot be located.
     std::optional<std::string> folderURL(DiskFolder folder) const;
@@ -42,6 +49,8 @@ public:
 
 private:
     bool isBelowRequiredLevel(LogLevel level) const;
+    // The JSON dump, its content written to the open stream by write.
+    void writeJSON(LogLevel level, const std::function<std::error_code(NSOutputStream&)>& write);
 
     const LogTag defaultLoggingTag_;
     const LogLevel requiredLevel_;

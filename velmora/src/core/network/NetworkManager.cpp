@@ -63,6 +63,12 @@ void NetworkManager::sendResponse(const JSONObject& json, const SocketCommandPro
         socketManager_->sendResponse(json, sender);
 }
 
+void NetworkManager::sendResponseText(const std::string& payloadText, const SocketCommandProtocol& sender)
+{
+    if (socketManager_)
+        socketManager_->sendResponseText(payloadText, sender);
+}
+
 void NetworkManager::emit(const std::string& socket, const JSONObject& payload)
 {
     if (socketManager_)

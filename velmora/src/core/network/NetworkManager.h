@@ -34,6 +34,7 @@ public:
     void start();
 
     void sendResponse(const JSONObject& json, const SocketCommandProtocol& sender) override;
+    void sendResponseText(const std::string& payloadText, const SocketCommandProtocol& sender) override;
     void emit(const std::string& socket, const JSONObject& payload) override;
     void emitMessage(const std::string& socket, const std::string& message) override;
 

@@ -255,10 +255,15 @@ void WebSocketManager::emit(const std::string& socket, const JSONObject& payload
                 + payload.dump(-1, ' ', false, JSONObject::error_handler_t::replace) + " for " + socket);
         return;
     }
+    emit(socket, std::string_view(*text));
+}
+
+void WebSocketManager::emit(const std::string& socket, std::string_view text)
+{
     // The frame moves to the socket; the log line, written after the frame has gone, makes its
     // own copy only when it is written.
-    socket_->write(makeFrame(socket, *text));
-    VELM_LOG(LogLevel::debug, "Websocket sent payload " + makeFrame(socket, *text) + " for " + socket);
+    socket_->write(makeFrame(socket, text));
+    VELM_LOG(LogLevel::debug, "Websocket sent payload " + makeFrame(socket, text) + " for " + socket);
 }
 
 void WebSocketManager::emitMessage(const std::string& socket, const std::string& message)
@@ -268,15 +273,28 @@ void WebSocketManager::emitMessage(const std::string& socket, const std::string&
     VELM_LOG(LogLevel::debug, "Websocket sent message " + frame + " for " + socket);
 }
 
+// Only admin and test-query commands reply through here; the others emit on their own.
+static bool repliesHere(CommandType type)
+{
+    return type == CommandType::admin || type == CommandType::testQuery;
+}
+
 void WebSocketManager::sendResponse(const JSONObject& json, const SocketCommandProtocol& sender)
 {
-    // Only admin and test-query commands reply through here; the others emit on their own.
-    const CommandType type = sender.type();
-    if (type != CommandType::admin && type != CommandType::testQuery) {
+    if (!repliesHere(sender.type())) {
         VELM_LOG(LogLevel::error, "Can't send response");
         return;
     }
-    emit(replyEventName(type), json);
+    emit(replyEventName(sender.type()), json);
+}
+
+void WebSocketManager::sendResponseText(const std::string& payloadText, const SocketCommandProtocol& sender)
+{
+    if (!repliesHere(sender.type())) {
+        VELM_LOG(LogLevel::error, "Can't send response");
+        return;
+    }
+    emit(replyEventName(sender.type()), std::string_view(payloadText));
 }
 
 } // namespace velmora

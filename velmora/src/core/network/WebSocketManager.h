@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class NSURL;
 class WebSocket;
@@ -43,6 +44,7 @@ public:
     LogTag defaultLoggingTag() const override { return LogTag::network; }
 
     void sendResponse(const JSONObject& json, const SocketCommandProtocol& sender) override;
+    void sendResponseText(const std::string& payloadText, const SocketCommandProtocol& sender) override;
     // Sends payload under the event name, when it is a valid JSON object; connected or not.
     void emit(const std::string& socket, const JSONObject& payload) override;
     void emitMessage(const std::string& socket, const std::string& message) override;
@@ -78,6 +80,8 @@ private:
     void openConnection();
     // An end the agent did not ask for.
     void connectionEnded(const std::string& reason, bool isCausedByServer);
+    // Sends payloadText, a payload's JSON text, under the event name socket.
+    void emit(const std::string& socket, std::string_view payloadText);
 
     const std::shared_ptr<WebSocket> socket_;
     const std::shared_ptr<CommandManager> commandManager_;

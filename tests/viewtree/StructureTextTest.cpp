@@ -1,0 +1,143 @@
+#include "core/presenter/OverlayView.h"
+#include "viewtree/StructureTextWriter.h"
+#include "viewtree/UIView+Identifier.h"
+#include "viewtree/ViewConverter+BuildXML.h"
+#include "viewtree/ViewConverter.h"
+#include "viewtree/ViewTreeDepth.h"
+#include "viewtree/XMLAdapter.h"
+#include "viewtree/XMLBuildOption.h"
+#include "viewtree/XMLElement+Dictionary.h"
+#include "viewtree/XMLElement.h"
+
+#include "support/RunLoopTest.h"
+
+#include "XPathStepFixtures.h"
+
+#include <AVFoundation/AVPlayerLayer.h>
+#include <Foundation/NSJSONSerialization.h>
+#include <UIKit/UILabel.h>
+#include <UIKit/UIStackView.h>
+#include <UIKit/UIWindow.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace velmora;
+
+// The get-structure reply and dump hold the structure's text written from the views; it must
+// be the JSON writer's text of [the element tree's structure dictionary].
+class StructureTextTest : public RunLoopTest {
+protected:
+    void TearDown() override
+    {
+        window_.reset();
+        RunLoopTest::TearDown();
+    }
+
+    std::optional<std::string> dictionaryText() const
+    {
+        const auto tree = buildXML(converter_, *window_, XMLBuildOption::basic(), nullptr);
+        if (!tree || !tree->xml())
+            return std::nullopt;
+        return NSJSONSerialization::dataWithJSONObject(
+            JSONObject::array({dictionaryRepresentation(*tree->xml())}));
+    }
+
+    void expectTheDictionarysText() const
+    {
+        const auto structure = buildStructure(converter_, *window_);
+        ASSERT_TRUE(structure);
+        EXPECT_FALSE(structure->node);
+        const auto expected = dictionaryText();
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(structure->listText, *expected);
+    }
+
+    ViewConverter converter_;
+    std::shared_ptr<UIWindow> window_ = std::make_shared<UIWindow>(CGRectMake(0, 0, 1920, 1080));
+};
+
+TEST_F(StructureTextTest, TheTextWrittenFromTheViewsIsTheDictionarysText)
+{
+    // A window alone.
+    expectTheDictionarysText();
+
+    const auto screen = addTo<UIView>(window_);
+    addTo<OverlayView>(screen);
+    const auto onlyOverlay = addTo<UIView>(screen);
+    addTo<OverlayView>(onlyOverlay);
+    const auto stack = addTo<UIStackView>(screen);
+    for (const char* text : {"<a & \"b\" 'c'>\tnew\nline\r\x01\x1f\x7f",
+             "caf\xC3\xA9 \xF0\x9F\x98\x80 \xEF\xBF\xBF", "back\\slash", "", "ill-formed \xC0\xAF bytes"}) {
+        const auto arranged = std::make_shared<UILabel>(CGRectMake(5, 6, 70, 8));
+        arranged->setText(text);
+        stack->addArrangedSubview(arranged);
+    }
+    addTo<UILabel>(stack)->setText("not arranged");
+    const auto video = addTo<UIView>(screen);
+    video->layer()->addSublayer(std::make_shared<AVPlayerLayer>());
+    setVelmoraIdentifier(*addTo<UIView>(video), "id with \"quotes\", \\ and \n");
+    setVelmoraIdentifier(*addTo<UILabel>(video), "\xC3\xA9");
+    expectTheDictionarysText();
+}
+
+TEST_F(StructureTextTest, TheDeepestTreeSentIsWrittenWholeAndDeeperOnesAreNot)
+{
+    std::shared_ptr<UIView> parent = window_;
+    for (std::size_t level = 2; level < structureDepthLimit; ++level)
+        parent = addTo<UIView>(parent);
+    const auto deepest = addTo<UIView>(parent);
+    addTo<UILabel>(parent)->setText("beside the deepest");
+    expectTheDictionarysText();
+
+    addTo<UIView>(deepest);
+    EXPECT_FALSE(buildStructure(converter_, *window_));
+}
+
+TEST(StructureTextWriterTest, EachAttributeIsTypedAsTheDictionaryTypesIt)
+{
+    // Every name of the vocabulary with an awkward value for its type.
+    std::vector<XMLAttribute> attributes;
+    std::vector<std::optional<std::string>> values;
+    XMLAttributeMap map;
+    const std::vector<const char*> texts {
+        " -3e2px", "1e39", "12.7", "+007", "0.1", "Tom &amp; \"Jerry\"\n", "", "-1e39", "YES", "none"};
+    std::size_t index = 0;
+    for (const auto& [attribute, name] : RawValues<XMLAttribute>::table) {
+        const std::string text = texts[index++ % texts.size()];
+        attributes.push_back(attribute);
+        values.emplace_back(text);
+        map[std::string(name)] = text;
+    }
+    // One without a value is left out.
+    values[1].reset();
+    map.erase(std::string(rawValue(attributes[1])));
+
+    StructureTextWriter writer(attributes);
+    writer.openElement(values);
+    writer.closeElement("UILabel");
+    const auto text = writer.take();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text,
+        NSJSONSerialization::dataWithJSONObject(
+            JSONObject::array({dictionaryRepresentation(XMLElement("UILabel", map))})));
+}
+
+TEST(StructureTextWriterTest, ATextThatIsNoUTF8LeavesNoText)
+{
+    const std::vector<XMLAttribute> attributes {XMLAttribute::identifier, XMLAttribute::text};
+    for (const std::vector<std::optional<std::string>>& values :
+        std::vector<std::vector<std::optional<std::string>>> {{"\xC0\xAF", "fine"}, {"fine", "\xFF"}}) {
+        StructureTextWriter writer(attributes);
+        writer.openElement(values);
+        writer.closeElement("UILabel");
+        EXPECT_FALSE(writer.take());
+    }
+    StructureTextWriter writer(attributes);
+    writer.openElement(std::vector<std::optional<std::string>> {"fine", "fine"});
+    writer.closeElement("\xE2\x82");
+    EXPECT_FALSE(writer.take());
+}

@@ -1,0 +1,72 @@
+#include "viewtree/AttributeTyping.h"
+
+#include "viewtree/XMLAttribute.h"
+
+#include <Foundation/NSString.h>
+
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+
+namespace velmora {
+
+static AttributeTyping typing(XMLAttribute attribute)
+{
+    switch (attribute) {
+    case XMLAttribute::alpha:
+    case XMLAttribute::fontSize:
+    case XMLAttribute::left:
+    case XMLAttribute::top:
+    case XMLAttribute::width:
+    case XMLAttribute::height:
+    case XMLAttribute::leftAbsolute:
+    case XMLAttribute::topAbsolute:
+        return AttributeTyping::number;
+    case XMLAttribute::segmentsCount:
+    case XMLAttribute::tagInt:
+    case XMLAttribute::flag:
+    case XMLAttribute::videoPosition:
+    case XMLAttribute::videoDuration:
+        return AttributeTyping::integer;
+    case XMLAttribute::isFocused:
+    case XMLAttribute::isOpaque:
+    case XMLAttribute::isEnabled:
+    case XMLAttribute::hasMetaData:
+    case XMLAttribute::hasNavMarkers:
+        return AttributeTyping::truthValue;
+    case XMLAttribute::isSuggested:
+    case XMLAttribute::identifier:
+    case XMLAttribute::reuseId:
+    case XMLAttribute::keyboard:
+    case XMLAttribute::xpath:
+    case XMLAttribute::sceneTitle:
+    case XMLAttribute::isPresentingView:
+        return AttributeTyping::leftOut;
+    default:
+        return AttributeTyping::text;
+    }
+}
+
+// A structure of many elements looks up each of their names: one hash look-up each.
+AttributeTyping attributeTyping(std::string_view name)
+{
+    static const std::unordered_map<std::string_view, AttributeTyping> typings = [] {
+        std::unordered_map<std::string_view, AttributeTyping> byName;
+        for (const auto& [attribute, attributeName] : RawValues<XMLAttribute>::table)
+            byName.emplace(attributeName, typing(attribute));
+        return byName;
+    }();
+    const auto found = typings.find(name);
+    return found != typings.end() ? found->second : AttributeTyping::leftOut;
+}
+
+double singlePrecisionNumber(const std::string& text)
+{
+    const float value = NSString::floatValue(text);
+    if (std::isinf(value))
+        return std::copysign(
+            static_cast<double>(std::numeric_limits<float>::max()), static_cast<double>(value));
+    return static_cast<double>(value);
+}
+
+} // namespace velmora

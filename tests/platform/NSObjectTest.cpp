@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace sample::nested {
@@ -127,6 +129,50 @@ TEST(NSObjectTest, KindTestsCountSubclassesButExactTestsDoNot)
     EXPECT_TRUE(square->isMemberOfClass<Square>());
     EXPECT_FALSE(square->isSameClassAs(*std::make_shared<Shape>()));
     EXPECT_TRUE(square->isSameClassAs(*std::make_shared<Square>()));
+}
+
+namespace {
+
+struct Adopted {
+    virtual ~Adopted() = default;
+};
+
+// Classes enough to share the remembered answers' slots; every third adopts Adopted.
+template <int N> struct Numbered : std::conditional_t<N % 2 == 0, Square, Shape> { };
+template <int N> struct NumberedAdopting : Numbered<N>, Adopted { };
+
+template <int... N> std::vector<std::shared_ptr<NSObject>> numberedObjects(std::integer_sequence<int, N...>)
+{
+    std::vector<std::shared_ptr<NSObject>> objects;
+    (objects.push_back(N % 3 == 0 ? std::shared_ptr<NSObject>(std::make_shared<NumberedAdopting<N>>())
+                                  : std::shared_ptr<NSObject>(std::make_shared<Numbered<N>>())),
+        ...);
+    return objects;
+}
+
+} // namespace
+
+TEST(NSObjectTest, KindTestsRememberedPerClassStayRightAcrossManyClassesAndThreads)
+{
+    const auto objects = numberedObjects(std::make_integer_sequence<int, 150>());
+    std::atomic<int> wrong {0};
+    {
+        std::vector<std::jthread> askers;
+        for (int thread = 0; thread < 4; ++thread) {
+            askers.emplace_back([&, thread] {
+                for (int round = 0; round < 3; ++round) {
+                    for (std::size_t index = 0; index < objects.size(); ++index) {
+                        // Each thread in its own order, so that classes take slots from each other.
+                        const auto& object = *objects[(index * (thread + 1)) % objects.size()];
+                        wrong += object.isKindOfClass<Square>() != (dynamic_cast<const Square*>(&object) != nullptr);
+                        wrong += object.isKindOfClass<Adopted>() != (dynamic_cast<const Adopted*>(&object) != nullptr);
+                        wrong += !object.isKindOfClass<Shape>();
+                    }
+                }
+            });
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(NSObjectTest, KeyValueReadsWalkUpTheClassChainMostSpecificFirst)

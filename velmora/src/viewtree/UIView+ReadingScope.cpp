@@ -13,6 +13,14 @@ namespace {
 thread_local ViewReadingScope* innermostScope = nullptr;
 } // namespace
 
+// Outside any scope. Few classes adopt the interface: the kind test, remembered per class,
+// spares most views the cross-cast.
+static const VelmoraVideoGrabbing* asVideoGrabbing(const UIView& view)
+{
+    return view.isKindOfClass<VelmoraVideoGrabbing>() ? dynamic_cast<const VelmoraVideoGrabbing*>(&view)
+                                                       : nullptr;
+}
+
 ViewReadingScope::ViewReadingScope(UIView& view)
     : view_(view)
     , outer_(innermostScope)
@@ -41,7 +49,7 @@ const std::string& ViewReadingScope::className()
 const VelmoraVideoGrabbing* ViewReadingScope::videoGrabbing()
 {
     if (!videoGrabbing_)
-        videoGrabbing_ = dynamic_cast<const VelmoraVideoGrabbing*>(&view_);
+        videoGrabbing_ = asVideoGrabbing(view_);
     return *videoGrabbing_;
 }
 
@@ -84,7 +92,7 @@ const VelmoraVideoGrabbing* videoGrabbing(const UIView& view)
 {
     if (auto* scope = ViewReadingScope::of(view))
         return scope->videoGrabbing();
-    return dynamic_cast<const VelmoraVideoGrabbing*>(&view);
+    return asVideoGrabbing(view);
 }
 
 } // namespace velmora

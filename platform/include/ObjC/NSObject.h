@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ObjC/ObjCAssociations.h"
 #include "ObjC/ObjCValue.h"
 
 #include <any>
@@ -81,8 +82,8 @@ public:
     {
         static const std::any none;
         std::scoped_lock lock(associationsMutex_);
-        const auto found = associatedObjects_.find(key);
-        return read(found == associatedObjects_.end() ? none : found->second);
+        const auto* found = associations_.find(key);
+        return read(found ? *found : none);
     }
 
     /// Key-value change announcements. The observer hears every announcement for key, prior
@@ -105,9 +106,9 @@ private:
 
     const std::uint64_t serial_;
 
-    // Guards associatedObjects_.
+    // Guards associations_.
     mutable std::mutex associationsMutex_;
-    std::map<const void*, std::any> associatedObjects_;
+    ObjCAssociations associations_;
 
     // Guards observations_.
     mutable std::mutex observersMutex_;

@@ -18,7 +18,7 @@ thread_local ViewReadingScope* innermostScope = nullptr;
 static const VelmoraVideoGrabbing* asVideoGrabbing(const UIView& view)
 {
     return view.isKindOfClass<VelmoraVideoGrabbing>() ? dynamic_cast<const VelmoraVideoGrabbing*>(&view)
-                                                       : nullptr;
+                                                      : nullptr;
 }
 
 ViewReadingScope::ViewReadingScope(UIView& view)

@@ -26,6 +26,11 @@ ViewReadingScope::ViewReadingScope(UIView& view)
     , outer_(innermostScope)
 {
     innermostScope = this;
+    // The reads that follow touch the view's members far apart (its associations, subviews,
+    // a label's text): asked for together they arrive together, not one miss after another.
+    const auto* start = reinterpret_cast<const char*>(&view);
+    for (std::size_t line = 0; line < 8; ++line)
+        __builtin_prefetch(start + 64 * line);
 }
 
 ViewReadingScope::~ViewReadingScope()

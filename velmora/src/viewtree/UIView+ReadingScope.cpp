@@ -7,14 +7,16 @@
 #include <AVFoundation/AVPlayerLayer.h>
 #include <UIKit/UIView.h>
 
+#include <cstddef>
+
 namespace velmora {
 
 namespace {
 thread_local ViewReadingScope* innermostScope = nullptr;
 } // namespace
 
-// Outside any scope. Few classes adopt the interface: the kind test, remembered per class,
-// spares most views the cross-cast.
+// Few classes adopt the interface: the kind test, remembered per class, spares most views the
+// cross-cast.
 static const VelmoraVideoGrabbing* asVideoGrabbing(const UIView& view)
 {
     return view.isKindOfClass<VelmoraVideoGrabbing>() ? dynamic_cast<const VelmoraVideoGrabbing*>(&view)

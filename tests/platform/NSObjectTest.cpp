@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace sample::nested {
@@ -129,6 +131,54 @@ TEST(NSObjectTest, KindTestsCountSubclassesButExactTestsDoNot)
     EXPECT_TRUE(square->isSameClassAs(*std::make_shared<Square>()));
 }
 
+namespace {
+
+struct Adopted {
+    virtual ~Adopted() = default;
+};
+
+// Classes enough to share the remembered answers' slots; every third adopts Adopted.
+template <int N> struct Numbered : std::conditional_t<N % 2 == 0, Square, Shape> {
+};
+template <int N> struct NumberedAdopting : Numbered<N>, Adopted {
+};
+
+template <int... N> std::vector<std::shared_ptr<NSObject>> numberedObjects(std::integer_sequence<int, N...>)
+{
+    std::vector<std::shared_ptr<NSObject>> objects;
+    (objects.push_back(N % 3 == 0 ? std::shared_ptr<NSObject>(std::make_shared<NumberedAdopting<N>>())
+                                  : std::shared_ptr<NSObject>(std::make_shared<Numbered<N>>())),
+        ...);
+    return objects;
+}
+
+} // namespace
+
+TEST(NSObjectTest, KindTestsRememberedPerClassStayRightAcrossManyClassesAndThreads)
+{
+    const auto objects = numberedObjects(std::make_integer_sequence<int, 150>());
+    std::atomic<int> wrong {0};
+    {
+        std::vector<std::jthread> askers;
+        for (int thread = 0; thread < 4; ++thread) {
+            askers.emplace_back([&, thread] {
+                for (int round = 0; round < 3; ++round) {
+                    for (std::size_t index = 0; index < objects.size(); ++index) {
+                        // Each thread in its own order, so that classes take slots from each other.
+                        const auto& object = *objects[(index * (thread + 1)) % objects.size()];
+                        wrong += object.isKindOfClass<Square>()
+                            != (dynamic_cast<const Square*>(&object) != nullptr);
+                        wrong += object.isKindOfClass<Adopted>()
+                            != (dynamic_cast<const Adopted*>(&object) != nullptr);
+                        wrong += !object.isKindOfClass<Shape>();
+                    }
+                }
+            });
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(NSObjectTest, KeyValueReadsWalkUpTheClassChainMostSpecificFirst)
 {
     auto square = std::make_shared<Square>();
@@ -197,6 +247,29 @@ TEST(NSObjectTest, AssociatedObjectsAreStrongAndAWeakBoxIsNot)
     EXPECT_FALSE(object->associatedObject(&held).has_value());
     object.reset();
     EXPECT_TRUE(watchHeld.expired());
+}
+
+TEST(NSObjectTest, EachKeyKeepsItsOwnValueHoweverManyAreSet)
+{
+    static const char keys[5] = {};
+    auto object = std::make_shared<NSObject>();
+    for (int index = 0; index < 5; ++index)
+        object->setAssociatedObject(&keys[index], index);
+    // Replaced, emptied and made: the first keys and the later ones alike.
+    object->setAssociatedObject(&keys[0], 10);
+    object->setAssociatedObject(&keys[3], 13);
+    object->setAssociatedObject(&keys[1], std::any());
+    EXPECT_EQ(std::any_cast<int>(object->associatedObject(&keys[4], [] { return std::any(99); })), 4);
+    EXPECT_EQ(std::any_cast<int>(object->associatedObject(&keys[1], [] { return std::any(11); })), 11);
+    const int expected[5] = {10, 11, 2, 13, 4};
+    for (int index = 0; index < 5; ++index) {
+        EXPECT_EQ(std::any_cast<int>(object->associatedObject(&keys[index])), expected[index]) << index;
+        EXPECT_EQ(object->readAssociatedObject(
+                      &keys[index], [](const std::any& value) { return std::any_cast<int>(value); }),
+            expected[index])
+            << index;
+    }
+    EXPECT_FALSE(object->associatedObject(&object).has_value());
 }
 
 TEST(NSObjectTest, ConcurrentFirstReadsOfAnAssociatedObjectAgree)

@@ -26,8 +26,14 @@ TEST_F(IdentifierTest, OneUpperCaseUUIDPerViewForItsLifetime)
     EXPECT_EQ(velmoraIdentifier(*view), identifier);
     EXPECT_NE(velmoraIdentifier(*other), identifier);
 
-    setVelmoraIdentifier(*view, "given");
-    EXPECT_EQ(velmoraIdentifier(*view), "given");
+    // Given ones of any length, as read and as compared in place.
+    for (const std::string& given :
+        std::vector<std::string> {"given", "", std::string(40, 'x'), std::string(41, 'y') + "z"}) {
+        setVelmoraIdentifier(*view, given);
+        EXPECT_EQ(velmoraIdentifier(*view), given);
+        EXPECT_TRUE(velmoraIdentifierEquals(*view, given)) << given;
+        EXPECT_FALSE(velmoraIdentifierEquals(*view, given + "!")) << given;
+    }
 }
 
 TEST_F(IdentifierTest, ConcurrentFirstReadsAgree)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ObjC/ObjCAssociations.h"
 #include "ObjC/ObjCValue.h"
 
 #include <any>
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -34,8 +37,9 @@ public:
     /// a name C++ cannot spell ("_UIStackedImageContainerLayer") overrides it.
     virtual std::string className() const;
 
-    /// Kind test: the object is a T or of a class derived from T.
-    template <typename T> bool isKindOfClass() const { return dynamic_cast<const T*>(this) != nullptr; }
+    /// Kind test: the object is a T or of a class derived from T (or adopts T). The answer
+    /// depends on the object's class alone, so each class's is worked out once. Any thread.
+    template <typename T> bool isKindOfClass() const;
     /// Exact-class test: the object's dynamic class is T itself, not a subclass.
     template <typename T> bool isMemberOfClass() const { return typeid(*this) == typeid(T); }
     /// Both objects are of exactly the same class.
@@ -78,8 +82,8 @@ public:
     {
         static const std::any none;
         std::scoped_lock lock(associationsMutex_);
-        const auto found = associatedObjects_.find(key);
-        return read(found == associatedObjects_.end() ? none : found->second);
+        const auto* found = associations_.find(key);
+        return read(found ? *found : none);
     }
 
     /// Key-value change announcements. The observer hears every announcement for key, prior
@@ -102,11 +106,29 @@ private:
 
     const std::uint64_t serial_;
 
-    // Guards associatedObjects_.
+    // Guards associations_.
     mutable std::mutex associationsMutex_;
-    std::map<const void*, std::any> associatedObjects_;
+    ObjCAssociations associations_;
 
     // Guards observations_.
     mutable std::mutex observersMutex_;
     std::vector<std::weak_ptr<Observation>> observations_;
 };
+
+template <typename T> bool NSObject::isKindOfClass() const
+{
+    // One word per slot: a class's type_info address with the answer in its low bit (the
+    // address is aligned). A slot another class takes over only costs that class a new test.
+    static_assert(alignof(std::type_info) > 1);
+    static std::array<std::atomic<std::uintptr_t>, 64> answers {};
+    // Bound first: GCC 12 gives the static type's typeid when it is the cast's own operand here.
+    const std::type_info& dynamicType = typeid(*this);
+    const auto type = reinterpret_cast<std::uintptr_t>(&dynamicType);
+    auto& slot = answers[(type / alignof(std::type_info)) % answers.size()];
+    const auto known = slot.load(std::memory_order_relaxed);
+    if ((known & ~std::uintptr_t {1}) == type)
+        return (known & 1) != 0;
+    const bool answer = dynamic_cast<const T*>(this) != nullptr;
+    slot.store(type | static_cast<std::uintptr_t>(answer), std::memory_order_relaxed);
+    return answer;
+}

@@ -66,7 +66,7 @@ void NSObject::setAssociatedObject(const void* key, std::any value)
     std::any previous;
     {
         std::scoped_lock lock(associationsMutex_);
-        auto& slot = associatedObjects_[key];
+        auto& slot = associations_.slot(key);
         previous.swap(slot);
         slot = std::move(value);
     }
@@ -76,8 +76,8 @@ void NSObject::setAssociatedObject(const void* key, std::any value)
 std::any NSObject::associatedObject(const void* key) const
 {
     std::scoped_lock lock(associationsMutex_);
-    const auto found = associatedObjects_.find(key);
-    return found == associatedObjects_.end() ? std::any() : found->second;
+    const auto* found = associations_.find(key);
+    return found ? *found : std::any();
 }
 
 std::any NSObject::associatedObject(const void* key, const std::function<std::any()>& make)
@@ -87,10 +87,10 @@ std::any NSObject::associatedObject(const void* key, const std::function<std::an
     // Made outside the lock; the first value stored wins and the others are dropped.
     std::any made = make();
     std::scoped_lock lock(associationsMutex_);
-    auto [slot, inserted] = associatedObjects_.try_emplace(key, std::move(made));
-    if (!inserted && !slot->second.has_value())
-        slot->second = std::move(made);
-    return slot->second;
+    auto& slot = associations_.slot(key);
+    if (!slot.has_value())
+        slot = std::move(made);
+    return slot;
 }
 
 std::shared_ptr<void> NSObject::addObserver(std::string key, KeyValueObserver observer)

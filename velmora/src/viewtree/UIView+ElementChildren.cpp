@@ -14,8 +14,9 @@ std::vector<std::shared_ptr<UIView>> elementChildren(UIView& view)
 
 const std::vector<std::shared_ptr<UIView>>& elementChildrenInPlace(const UIView& view)
 {
-    if (const auto* stack = dynamic_cast<const UIStackView*>(&view))
-        return stack->arrangedSubviews();
+    // The kind test is remembered per class: the cast runs for stack views only.
+    if (view.isKindOfClass<UIStackView>())
+        return dynamic_cast<const UIStackView&>(view).arrangedSubviews();
     return view.subviews();
 }
 

@@ -7,17 +7,32 @@
 #include <AVFoundation/AVPlayerLayer.h>
 #include <UIKit/UIView.h>
 
+#include <cstddef>
+
 namespace velmora {
 
 namespace {
 thread_local ViewReadingScope* innermostScope = nullptr;
 } // namespace
 
+// Few classes adopt the interface: the kind test, remembered per class, spares most views the
+// cross-cast.
+static const VelmoraVideoGrabbing* asVideoGrabbing(const UIView& view)
+{
+    return view.isKindOfClass<VelmoraVideoGrabbing>() ? dynamic_cast<const VelmoraVideoGrabbing*>(&view)
+                                                      : nullptr;
+}
+
 ViewReadingScope::ViewReadingScope(UIView& view)
     : view_(view)
     , outer_(innermostScope)
 {
     innermostScope = this;
+    // The reads that follow touch the view's members far apart (its associations, subviews,
+    // a label's text): asked for together they arrive together, not one miss after another.
+    const auto* start = reinterpret_cast<const char*>(&view);
+    for (std::size_t line = 0; line < 8; ++line)
+        __builtin_prefetch(start + 64 * line);
 }
 
 ViewReadingScope::~ViewReadingScope()
@@ -41,7 +56,7 @@ const std::string& ViewReadingScope::className()
 const VelmoraVideoGrabbing* ViewReadingScope::videoGrabbing()
 {
     if (!videoGrabbing_)
-        videoGrabbing_ = dynamic_cast<const VelmoraVideoGrabbing*>(&view_);
+        videoGrabbing_ = asVideoGrabbing(view_);
     return *videoGrabbing_;
 }
 
@@ -84,7 +99,7 @@ const VelmoraVideoGrabbing* videoGrabbing(const UIView& view)
 {
     if (auto* scope = ViewReadingScope::of(view))
         return scope->videoGrabbing();
-    return dynamic_cast<const VelmoraVideoGrabbing*>(&view);
+    return asVideoGrabbing(view);
 }
 
 } // namespace velmora

@@ -87,7 +87,7 @@ public:
         const auto& children = elementChildrenInPlace(view);
         for (std::size_t index = 0; index < children.size(); ++index) {
             const auto child = children[index];
-            if (dynamic_cast<const OverlayView*>(child.get()))
+            if (child->isKindOfClass<OverlayView>())
                 continue;
             if (!hasChildren)
                 text += ">\n";

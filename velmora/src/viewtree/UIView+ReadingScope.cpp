@@ -7,7 +7,7 @@
 #include <AVFoundation/AVPlayerLayer.h>
 #include <UIKit/UIView.h>
 
-#include <cstddef>
+#include <cstdint>
 
 namespace velmora {
 
@@ -30,9 +30,10 @@ ViewReadingScope::ViewReadingScope(UIView& view)
     innermostScope = this;
     // The reads that follow touch the view's members far apart (its associations, subviews,
     // a label's text): asked for together they arrive together, not one miss after another.
-    const auto* start = reinterpret_cast<const char*>(&view);
-    for (std::size_t line = 0; line < 8; ++line)
-        __builtin_prefetch(start + 64 * line);
+    // Addresses, not pointers: lines past a small view's end are only hinted at, never formed.
+    const auto start = reinterpret_cast<std::uintptr_t>(&view);
+    for (std::uintptr_t line = 0; line < 8; ++line)
+        __builtin_prefetch(reinterpret_cast<const void*>(start + 64 * line));
 }
 
 ViewReadingScope::~ViewReadingScope()

@@ -15,6 +15,15 @@ namespace {
 thread_local ViewReadingScope* innermostScope = nullptr;
 } // namespace
 
+void hintViewLines(const UIView& view)
+{
+    // Addresses, not pointers: lines past a small view's end are only hinted at, never formed.
+    const auto start = reinterpret_cast<std::uintptr_t>(&view);
+    __builtin_prefetch(reinterpret_cast<const void*>(start - 64));
+    for (std::uintptr_t line = 0; line < 8; ++line)
+        __builtin_prefetch(reinterpret_cast<const void*>(start + 64 * line));
+}
+
 // Few classes adopt the interface: the kind test, remembered per class, spares most views the
 // cross-cast.
 static const VelmoraVideoGrabbing* asVideoGrabbing(const UIView& view)
@@ -30,10 +39,7 @@ ViewReadingScope::ViewReadingScope(UIView& view)
     innermostScope = this;
     // The reads that follow touch the view's members far apart (its associations, subviews,
     // a label's text): asked for together they arrive together, not one miss after another.
-    // Addresses, not pointers: lines past a small view's end are only hinted at, never formed.
-    const auto start = reinterpret_cast<std::uintptr_t>(&view);
-    for (std::uintptr_t line = 0; line < 8; ++line)
-        __builtin_prefetch(reinterpret_cast<const void*>(start + 64 * line));
+    hintViewLines(view);
 }
 
 ViewReadingScope::~ViewReadingScope()

@@ -13,6 +13,11 @@ namespace velmora {
 
 class VelmoraVideoGrabbing;
 
+// Asks for the first cache lines of view and the line just before it (where a view made by
+// make_shared keeps its use count) without waiting for them: reads that follow find them
+// there, and the misses of views hinted together overlap. A hint only: nothing is read.
+void hintViewLines(const UIView& view);
+
 // While one lives on a thread, the reads of its view that give the same answer throughout work
 // it out once: the class name, the video-grabbing test, the player-layer search and the frames.
 // For reading several attributes of one view on the main thread, where nothing can change the

@@ -86,6 +86,9 @@ public:
         // all the same, so that a read that did could not free it under the writer.
         const auto& children = elementChildrenInPlace(view);
         for (std::size_t index = 0; index < children.size(); ++index) {
+            // The next sibling's lines arrive while this child is written.
+            if (index + 1 < children.size())
+                hintViewLines(*children[index + 1]);
             const auto child = children[index];
             if (child->isKindOfClass<OverlayView>())
                 continue;

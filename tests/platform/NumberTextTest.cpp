@@ -26,6 +26,9 @@ TEST(NumberTextTest, DoubleTextIsTheShortestTextThatReadsBack)
         {0.00001, "1e-05"},
         {1.5e-7, "1.5e-07"},
         {9007199254740991.0, "9007199254740991.0"},  // 2^53 - 1: the last plain one
+        {-9007199254740991.0, "-9007199254740991.0"},
+        {1e15, "1000000000000000.0"},
+        {-1.0, "-1.0"},
         {9007199254740992.0, "9.007199254740992e+15"},
         {1e16, "1e+16"},
         {1e300, "1e+300"},
@@ -54,6 +57,7 @@ TEST(NumberTextTest, FloatTextUsesTheFloatsOwnShortestDigits)
         {960.0f, "960.0"},
         {-0.0f, "-0.0"},
         {16777215.0f, "16777215.0"}, // 2^24 - 1: the last plain one
+        {-16777215.0f, "-16777215.0"},
         {16777216.0f, "1.6777216e+07"},
         {1e-5f, "1e-05"},
         {std::numeric_limits<float>::infinity(), "inf"},

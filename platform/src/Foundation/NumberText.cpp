@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 template <typename Number>
 static std::string numberText(Number value, Number plainUpperBound)
@@ -12,6 +14,17 @@ static std::string numberText(Number value, Number plainUpperBound)
         return value < 0 ? "-inf" : "inf";
 
     const Number magnitude = std::fabs(value);
+    // Whole numbers, most of what views measure, are written from their integer: below the
+    // bound every one has a value of its own, so its digits are the shortest ones too.
+    if (magnitude < plainUpperBound && value == std::trunc(value) && !(value == 0 && std::signbit(value))) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(value)).ptr;
+        std::string text;
+        text.reserve(static_cast<std::size_t>(end - digits) + 2);
+        text.append(digits, end);
+        text += ".0";
+        return text;
+    }
     const bool isPlain = magnitude == 0 || (magnitude >= Number(1e-4) && magnitude < plainUpperBound);
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,

@@ -1,6 +1,7 @@
 #include "viewtree/UIView+ElementChildren.h"
 
 #include "core/RunOnMainThread.h"
+#include "viewtree/UIView+ReadingScope.h"
 
 #include <UIKit/UIStackView.h>
 #include <UIKit/UIView.h>
@@ -18,6 +19,20 @@ const std::vector<std::shared_ptr<UIView>>& elementChildrenInPlace(const UIView&
     if (view.isKindOfClass<UIStackView>())
         return dynamic_cast<const UIStackView&>(view).arrangedSubviews();
     return view.subviews();
+}
+
+void hintWalkAhead(const std::vector<std::shared_ptr<UIView>>& children, std::size_t index)
+{
+    if (index == 0 && children.size() > 1)
+        hintViewLines(*children[1]);
+    if (index + 2 < children.size())
+        hintViewLines(*children[index + 2]);
+    if (index + 1 < children.size()) {
+        if (const auto& next = elementChildrenInPlace(*children[index + 1]); !next.empty())
+            __builtin_prefetch(next.data());
+    }
+    if (const auto& grandchildren = elementChildrenInPlace(*children[index]); !grandchildren.empty())
+        hintViewLines(*grandchildren.front());
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -14,5 +15,10 @@ std::vector<std::shared_ptr<UIView>> elementChildren(UIView& view);
 // The same views without a copy: the view's own list, valid until its subviews (or arranged
 // subviews) change. Main thread.
 const std::vector<std::shared_ptr<UIView>>& elementChildrenInPlace(const UIView& view);
+// For a walk in document order that is about to visit children[index]: asks for what its next
+// steps read, each once the step before has brought in what it needs (the lines of the sibling
+// after next, the next sibling's list of children, this child's first child), so that their
+// misses overlap with the visit instead of following one another. Hints only. Main thread.
+void hintWalkAhead(const std::vector<std::shared_ptr<UIView>>& children, std::size_t index);
 
 } // namespace velmora

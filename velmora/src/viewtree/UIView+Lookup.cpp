@@ -78,6 +78,7 @@ FoundView findView(const std::shared_ptr<UIView>& view, std::string_view byId,
             levels.pop_back();
             continue;
         }
+        hintWalkAhead(*level.children, level.next);
         const std::shared_ptr<UIView>& child = (*level.children)[level.next++];
         if (velmoraIdentifierEquals(*child, byId)) {
             std::vector<std::shared_ptr<UIView>> path;

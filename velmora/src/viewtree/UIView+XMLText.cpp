@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
 #include <numeric>
 #include <span>
 #include <string>
@@ -32,24 +31,6 @@ namespace {
 
 // The length of the last text written: the next one is most likely as long.
 std::atomic<std::size_t> lastTextLength {0};
-
-// Asks, while children[index] is written, for what the next steps of the walk read, each once
-// the step before has brought in what it needs: the lines of the sibling after next, the next
-// sibling's list of children, and this child's first child. Their misses then overlap with the
-// writing instead of following one another.
-void hintAhead(const std::vector<std::shared_ptr<UIView>>& children, std::size_t index)
-{
-    if (index == 0 && children.size() > 1)
-        hintViewLines(*children[1]);
-    if (index + 2 < children.size())
-        hintViewLines(*children[index + 2]);
-    if (index + 1 < children.size()) {
-        if (const auto& next = elementChildrenInPlace(*children[index + 1]); !next.empty())
-            __builtin_prefetch(next.data());
-    }
-    if (const auto& grandchildren = elementChildrenInPlace(*children[index]); !grandchildren.empty())
-        hintViewLines(*grandchildren.front());
-}
 
 // Writes the elements of a build whose attributes are the values of one list, in the order and
 // form XMLElement::xmlString() gives them. Main thread only.
@@ -105,7 +86,7 @@ public:
         // all the same, so that a read that did could not free it under the writer.
         const auto& children = elementChildrenInPlace(view);
         for (std::size_t index = 0; index < children.size(); ++index) {
-            hintAhead(children, index);
+            hintWalkAhead(children, index);
             const auto child = children[index];
             if (child->isKindOfClass<OverlayView>())
                 continue;

@@ -18,12 +18,10 @@ static std::string numberText(Number value, Number plainUpperBound)
     // bound every one has a value of its own, so its digits are the shortest ones too.
     if (magnitude < plainUpperBound && value == std::trunc(value) && !(value == 0 && std::signbit(value))) {
         char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(value)).ptr;
-        std::string text;
-        text.reserve(static_cast<std::size_t>(end - digits) + 2);
-        text.append(digits, end);
-        text += ".0";
-        return text;
+        char* end = std::to_chars(digits, digits + sizeof digits - 2, static_cast<std::int64_t>(value)).ptr;
+        *end++ = '.';
+        *end++ = '0';
+        return std::string(digits, end);
     }
     const bool isPlain = magnitude == 0 || (magnitude >= Number(1e-4) && magnitude < plainUpperBound);
     char buffer[64];

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace velmora {
 
@@ -73,7 +74,7 @@ std::size_t endOfASCII(std::string_view text, std::size_t offset)
 
 } // namespace
 
-std::string validUTF8(std::string text)
+void makeValidUTF8(std::string& text)
 {
     std::size_t firstBad = 0;
     std::size_t consumed = 0;
@@ -87,7 +88,7 @@ std::string validUTF8(std::string text)
         firstBad += length;
     }
     if (firstBad == text.size())
-        return text;
+        return;
 
     std::string result;
     result.reserve(text.size());
@@ -102,7 +103,13 @@ std::string validUTF8(std::string text)
             offset += consumed;
         }
     }
-    return result;
+    text = std::move(result);
+}
+
+std::string validUTF8(std::string text)
+{
+    makeValidUTF8(text);
+    return text;
 }
 
 } // namespace velmora

@@ -10,5 +10,7 @@ namespace velmora {
 // would make the JSON writer refuse the whole reply it is part of. A valid text is returned as
 // it is, without a copy. Any thread.
 std::string validUTF8(std::string text);
+// The same, in place: a valid text is left as it is, without a move.
+void makeValidUTF8(std::string& text);
 
 } // namespace velmora

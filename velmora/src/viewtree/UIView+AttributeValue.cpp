@@ -123,7 +123,7 @@ std::optional<std::string> attributeValue(UIView& view, XMLAttribute attribute)
     auto value = valueByGroup(view, attribute, attributeGroup);
     // Keyed values come back already made valid.
     if (value && attributeGroup != XMLAttributeGroup::keyValue)
-        value = validUTF8(std::move(*value));
+        makeValidUTF8(*value);
     return value;
 }
 

@@ -84,7 +84,7 @@ std::optional<std::string> objectForKeyedSubscript(UIView& view, std::string_vie
     auto answer = classLookup(view, key);
     std::optional<std::string> text = answer ? std::move(*answer) : viewLookup(view, key);
     if (text)
-        text = validUTF8(std::move(*text));
+        makeValidUTF8(*text);
     return text;
 }
 

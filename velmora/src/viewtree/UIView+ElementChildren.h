@@ -18,7 +18,8 @@ const std::vector<std::shared_ptr<UIView>>& elementChildrenInPlace(const UIView&
 // For a walk in document order that is about to visit children[index]: asks for what its next
 // steps read, each once the step before has brought in what it needs (the lines of the sibling
 // after next, the next sibling's list of children, this child's first child), so that their
-// misses overlap with the visit instead of following one another. Hints only. Main thread.
+// misses overlap with the visit instead of following one another. It reads the lists of
+// children and changes nothing; the rest are hints. Main thread.
 void hintWalkAhead(const std::vector<std::shared_ptr<UIView>>& children, std::size_t index);
 
 } // namespace velmora

@@ -140,17 +140,24 @@ XMLSelectionResult ViewConverter::selectElement(
     return result;
 }
 
+XMLSelectionResult ViewConverter::topmostElement(CGPoint at, UIView& root) const
+{
+    const auto tree = buildXMLForEvaluation(*this, root, XMLBuildOption::geometry());
+    if (!tree)
+        return {};
+    auto topmost = tree->evaluateOne(xPathWithDescendantPrefix(pointQuery(at.x, at.y)),
+        [](std::size_t count) { return count == 0 ? std::nullopt : std::optional(count - 1); });
+    return topmost ? std::move(*topmost) : XMLSelectionResult();
+}
+
 XMLSelectionResult ViewConverter::selectElement(CGPoint at, const std::shared_ptr<UIView>& root)
 {
     beginSelection();
     if (!root)
         return {};
-    const auto tree = buildXMLForEvaluation(*this, *root, XMLBuildOption::geometry());
-    if (!tree)
-        return {};
-    const auto topmost = tree->evaluateOne(xPathWithDescendantPrefix(pointQuery(at.x, at.y)),
-        [](std::size_t count) { return count == 0 ? std::nullopt : std::optional(count - 1); });
-    const auto last = topmost.value_or(XMLSelectionResult());
+    // The evaluation's document goes before the lookup: freed while it is still in the cache,
+    // and not held through the second walk.
+    const auto last = topmostElement(at, *root);
     if (!last.selectedId)
         return {};
     auto result = selectElementById(*last.selectedId, root, true);
@@ -182,18 +189,16 @@ XMLSelectionResult ViewConverter::selectVideoPlayer(const std::shared_ptr<UIView
     return result;
 }
 
-XMLSelectionResult ViewConverter::shiftSelection(std::int64_t by, const std::shared_ptr<UIView>& root)
+std::optional<std::string> ViewConverter::shiftedElementId(std::int64_t by, UIView& root)
 {
-    if (!selectedElementId || !root)
-        return {};
-    const auto tree = buildXMLForEvaluation(*this, *root, XMLBuildOption::geometry());
+    const auto tree = buildXMLForEvaluation(*this, root, XMLBuildOption::geometry());
     if (!tree)
-        return {};
+        return std::nullopt;
     const auto stack = pointQuery(anchorSelectionPoint.x, anchorSelectionPoint.y);
     if (zAxisOffset == NotFound) {
         const auto above = tree->elementNodeOffset(*selectedElementId, stack);
         if (above == NotFound)
-            return {};
+            return std::nullopt;
         zAxisOffset = -above;
     }
     const auto before = zAxisOffset;
@@ -202,7 +207,18 @@ XMLSelectionResult ViewConverter::shiftSelection(std::int64_t by, const std::sha
     const auto shifted = tree->shiftNode(stack, zAxisOffset, tree->hasTempXMLDocument());
     if (!shifted.elementJSON)
         zAxisOffset = before;
-    return selectElementById(shifted.selectedId.value_or(*selectedElementId), root, true);
+    return shifted.selectedId.value_or(*selectedElementId);
+}
+
+XMLSelectionResult ViewConverter::shiftSelection(std::int64_t by, const std::shared_ptr<UIView>& root)
+{
+    if (!selectedElementId || !root)
+        return {};
+    // As for a point: the document is gone before the lookup.
+    const auto target = shiftedElementId(by, *root);
+    if (!target)
+        return {};
+    return selectElementById(*target, root, true);
 }
 
 } // namespace velmora

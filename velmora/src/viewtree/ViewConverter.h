@@ -82,6 +82,12 @@ private:
     void beginSelection();
     // A found element becomes the selection, anchored at its frame's centre.
     void endSelection(const XMLSelectionResult& result);
+    // The last hit of the point query, the topmost element under the point; the empty result
+    // for none.
+    XMLSelectionResult topmostElement(CGPoint at, UIView& root) const;
+    // The identifier of the element by steps above or below the stacking position, with the
+    // offset moved; none when the selection is not in the stack under the anchor.
+    std::optional<std::string> shiftedElementId(std::int64_t by, UIView& root);
 };
 
 } // namespace velmora

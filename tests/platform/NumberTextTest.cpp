@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 #include <string_view>
 
 TEST(NumberTextTest, DoubleTextIsTheShortestTextThatReadsBack)
@@ -41,6 +42,10 @@ TEST(NumberTextTest, DoubleTextIsTheShortestTextThatReadsBack)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
         EXPECT_EQ(doubleText(c.value), c.expected);
+        // Appended, the same digits follow what the text held.
+        std::string appended = "x=";
+        appendDoubleText(appended, c.value);
+        EXPECT_EQ(appended, "x=" + std::string(c.expected));
     }
 }
 

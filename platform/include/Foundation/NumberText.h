@@ -15,3 +15,6 @@ std::string doubleText(double value);
 
 /// The text of a float: its own shortest digits, so 0.3f gives "0.3".
 std::string floatText(float value);
+
+/// doubleText(value) added to the end of text, without a string of its own.
+void appendDoubleText(std::string& text, double value);

@@ -1,17 +1,22 @@
 #include "Foundation/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 
 template <typename Number>
-static std::string numberText(Number value, Number plainUpperBound)
+static void appendNumberText(std::string& text, Number value, Number plainUpperBound)
 {
-    if (std::isnan(value))
-        return "nan";
-    if (std::isinf(value))
-        return value < 0 ? "-inf" : "inf";
+    if (std::isnan(value)) {
+        text += "nan";
+        return;
+    }
+    if (std::isinf(value)) {
+        text += value < 0 ? "-inf" : "inf";
+        return;
+    }
 
     const Number magnitude = std::fabs(value);
     // Whole numbers, most of what views measure, are written from their integer: below the
@@ -21,25 +26,37 @@ static std::string numberText(Number value, Number plainUpperBound)
         char* end = std::to_chars(digits, digits + sizeof digits - 2, static_cast<std::int64_t>(value)).ptr;
         *end++ = '.';
         *end++ = '0';
-        return std::string(digits, end);
+        text.append(digits, end);
+        return;
     }
     const bool isPlain = magnitude == 0 || (magnitude >= Number(1e-4) && magnitude < plainUpperBound);
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-        isPlain ? std::chars_format::fixed : std::chars_format::scientific);
-    // 64 characters hold every plain value below the bounds and every exponent form.
-    std::string text(buffer, result.ptr);
-    if (isPlain && text.find('.') == std::string::npos)
-        text += ".0";
-    return text;
+    // 64 characters hold every plain value below the bounds and every exponent form, and the
+    // ".0" that a plain value without a fraction part gets.
+    char buffer[64 + 2];
+    const auto format = isPlain ? std::chars_format::fixed : std::chars_format::scientific;
+    char* end = std::to_chars(buffer, buffer + 64, value, format).ptr;
+    if (isPlain && std::find(buffer, end, '.') == end) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    text.append(buffer, end);
 }
 
 std::string doubleText(double value)
 {
-    return numberText(value, 9007199254740992.0); // 2^53
+    std::string text;
+    appendDoubleText(text, value);
+    return text;
+}
+
+void appendDoubleText(std::string& text, double value)
+{
+    appendNumberText(text, value, 9007199254740992.0); // 2^53
 }
 
 std::string floatText(float value)
 {
-    return numberText(value, 16777216.0f); // 2^24
+    std::string text;
+    appendNumberText(text, value, 16777216.0f); // 2^24
+    return text;
 }

@@ -56,21 +56,21 @@ std::optional<std::string> fontValue(UIView& view, XMLAttribute attribute)
     }
 }
 
-std::string geometryValue(UIView& view, XMLAttribute attribute)
+void appendGeometryValue(std::string& text, UIView& view, XMLAttribute attribute)
 {
     switch (attribute) {
     case XMLAttribute::left:
-        return doubleText(viewFrame(view).origin.x);
+        return appendDoubleText(text, viewFrame(view).origin.x);
     case XMLAttribute::top:
-        return doubleText(viewFrame(view).origin.y);
+        return appendDoubleText(text, viewFrame(view).origin.y);
     case XMLAttribute::width:
-        return doubleText(viewFrame(view).size.width);
+        return appendDoubleText(text, viewFrame(view).size.width);
     case XMLAttribute::height:
-        return doubleText(viewFrame(view).size.height);
+        return appendDoubleText(text, viewFrame(view).size.height);
     case XMLAttribute::leftAbsolute:
-        return doubleText(viewAbsoluteFrame(view).origin.x);
+        return appendDoubleText(text, viewAbsoluteFrame(view).origin.x);
     default:
-        return doubleText(viewAbsoluteFrame(view).origin.y);
+        return appendDoubleText(text, viewAbsoluteFrame(view).origin.y);
     }
 }
 
@@ -102,8 +102,11 @@ std::optional<std::string> valueByGroup(
         return objectForKeyedSubscript(view, lookupKey(attribute));
     case XMLAttributeGroup::font:
         return fontValue(view, attribute);
-    case XMLAttributeGroup::geometry:
-        return geometryValue(view, attribute);
+    case XMLAttributeGroup::geometry: {
+        std::string text;
+        appendGeometryValue(text, view, attribute);
+        return text;
+    }
     case XMLAttributeGroup::textStorage:
         return textStorageValue(view);
     case XMLAttributeGroup::stackedImage:
@@ -116,14 +119,31 @@ std::optional<std::string> valueByGroup(
 
 } // namespace
 
-std::optional<std::string> attributeValue(UIView& view, XMLAttribute attribute)
+bool attributeValue(UIView& view, XMLAttribute attribute, std::string& into)
 {
+    into.clear();
     installUndefinedKeyOverride();
     const auto attributeGroup = group(attribute, view);
+    // Numbers are ASCII, and written straight into place: most of a geometry build's values.
+    if (attributeGroup == XMLAttributeGroup::geometry) {
+        appendGeometryValue(into, view, attribute);
+        return true;
+    }
     auto value = valueByGroup(view, attribute, attributeGroup);
+    if (!value)
+        return false;
     // Keyed values come back already made valid.
-    if (value && attributeGroup != XMLAttributeGroup::keyValue)
+    if (attributeGroup != XMLAttributeGroup::keyValue)
         makeValidUTF8(*value);
+    into = std::move(*value);
+    return true;
+}
+
+std::optional<std::string> attributeValue(UIView& view, XMLAttribute attribute)
+{
+    std::string value;
+    if (!attributeValue(view, attribute, value))
+        return std::nullopt;
     return value;
 }
 

@@ -17,5 +17,7 @@ namespace velmora {
 // attribute with an empty value. Texts that are not UTF-8 come back with U+FFFD in place of the
 // bad bytes. Any thread: every UIKit read is made on the main thread.
 std::optional<std::string> attributeValue(UIView& view, XMLAttribute attribute);
+// The same value written into `into`, whose storage is reused; false, with `into` empty, for none.
+bool attributeValue(UIView& view, XMLAttribute attribute, std::string& into);
 
 } // namespace velmora

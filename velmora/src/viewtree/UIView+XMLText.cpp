@@ -50,8 +50,9 @@ public:
             return rawValue(reads_[left]) < rawValue(reads_[right]);
         });
         values_.resize(reads_.size());
+        // Each attribute's text up to its value, written in one go.
         for (const auto attribute : reads_)
-            names_.push_back(rawValue(attribute));
+            prefixes_.push_back(" " + std::string(rawValue(attribute)) + "=\"");
         if (writesStructure)
             structure_.emplace(reads_);
         const auto expected = lastTextLength.load(std::memory_order_relaxed);
@@ -75,9 +76,7 @@ public:
         for (const auto index : writeOrder_) {
             if (!values_[index])
                 continue;
-            text += ' ';
-            text += names_[index];
-            text += "=\"";
+            text += prefixes_[index];
             appendEscapedAttributeValue(text, *values_[index]);
             text += '"';
         }
@@ -123,13 +122,18 @@ private:
         // Nothing changes the view between these reads (main thread): one class name and one
         // player-layer search serve them all.
         ViewReadingScope scope(view);
-        for (std::size_t index = 0; index < reads_.size(); ++index)
-            values_[index] = attributeValue(view, reads_[index]);
+        for (std::size_t index = 0; index < reads_.size(); ++index) {
+            auto& value = values_[index];
+            if (!value)
+                value.emplace();
+            if (!attributeValue(view, reads_[index], *value))
+                value.reset();
+        }
         return scope.className();
     }
 
     std::vector<XMLAttribute> reads_;
-    std::vector<std::string_view> names_;
+    std::vector<std::string> prefixes_;
     std::vector<std::size_t> writeOrder_;
     std::vector<std::optional<std::string>> values_;
     XMLText tree_;

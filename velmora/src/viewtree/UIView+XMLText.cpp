@@ -10,6 +10,7 @@
 #include "viewtree/UIView+XML.h"
 #include "viewtree/ViewTreeDepth.h"
 #include "viewtree/XMLAdapter.h"
+#include "viewtree/XMLAttributeGroup.h"
 #include "viewtree/XMLAttributeLists.h"
 #include "viewtree/XMLBuildOption.h"
 #include "viewtree/XMLBuilderParameter.h"
@@ -50,9 +51,11 @@ public:
             return rawValue(reads_[left]) < rawValue(reads_[right]);
         });
         values_.resize(reads_.size());
-        // Each attribute's text up to its value, written in one go.
-        for (const auto attribute : reads_)
+        // Each attribute's text up to its value, written in one go; number texts need no escaping.
+        for (const auto attribute : reads_) {
             prefixes_.push_back(" " + std::string(rawValue(attribute)) + "=\"");
+            isNumber_.push_back(isGeometryAttribute(attribute));
+        }
         if (writesStructure)
             structure_.emplace(reads_);
         const auto expected = lastTextLength.load(std::memory_order_relaxed);
@@ -77,7 +80,10 @@ public:
             if (!values_[index])
                 continue;
             text += prefixes_[index];
-            appendEscapedAttributeValue(text, *values_[index]);
+            if (isNumber_[index])
+                text += *values_[index];
+            else
+                appendEscapedAttributeValue(text, *values_[index]);
             text += '"';
         }
         bool hasChildren = false;
@@ -134,6 +140,7 @@ private:
 
     std::vector<XMLAttribute> reads_;
     std::vector<std::string> prefixes_;
+    std::vector<bool> isNumber_;
     std::vector<std::size_t> writeOrder_;
     std::vector<std::optional<std::string>> values_;
     XMLText tree_;

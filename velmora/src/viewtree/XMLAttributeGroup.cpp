@@ -6,20 +6,30 @@
 
 namespace velmora {
 
-XMLAttributeGroup group(XMLAttribute attribute, const UIView& view)
+bool isGeometryAttribute(XMLAttribute attribute)
 {
     switch (attribute) {
-    case XMLAttribute::fontName:
-    case XMLAttribute::fontFamily:
-    case XMLAttribute::fontSize:
-        return XMLAttributeGroup::font;
     case XMLAttribute::left:
     case XMLAttribute::top:
     case XMLAttribute::width:
     case XMLAttribute::height:
     case XMLAttribute::leftAbsolute:
     case XMLAttribute::topAbsolute:
+        return true;
+    default:
+        return false;
+    }
+}
+
+XMLAttributeGroup group(XMLAttribute attribute, const UIView& view)
+{
+    if (isGeometryAttribute(attribute))
         return XMLAttributeGroup::geometry;
+    switch (attribute) {
+    case XMLAttribute::fontName:
+    case XMLAttribute::fontFamily:
+    case XMLAttribute::fontSize:
+        return XMLAttributeGroup::font;
     case XMLAttribute::text:
         // Exact names: a subclass of these host classes is read like any other view.
         return viewClassName(view) == "RCTTextView" ? XMLAttributeGroup::textStorage

@@ -20,4 +20,7 @@ enum class XMLAttributeGroup {
 // its exact type name. Any thread.
 XMLAttributeGroup group(XMLAttribute attribute, const UIView& view);
 
+// Whether attribute is of the geometry group, whose values are number texts, for every view.
+bool isGeometryAttribute(XMLAttribute attribute);
+
 } // namespace velmora

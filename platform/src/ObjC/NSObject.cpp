@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <utility>
 
 static std::atomic<std::uint64_t> lastSerial {0};
 
@@ -40,7 +41,7 @@ bool NSObject::respondsToSelector(std::string_view selector) const
 ObjCValue NSObject::valueForKey(std::string_view key) const
 {
     if (auto value = readDeclaredKey(key))
-        return *value;
+        return std::move(*value);
     return valueForUndefinedKey(key);
 }
 

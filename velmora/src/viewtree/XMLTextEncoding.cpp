@@ -1,5 +1,7 @@
 #include "viewtree/XMLTextEncoding.h"
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -31,10 +33,27 @@ std::string replacingInOrder(std::string_view text, std::initializer_list<Replac
     return result;
 }
 
+// Whether text holds any of "&", the double quote, "'", "<" and ">": one table pass, where the
+// replacements would search five times.
+bool holdsMarkup(std::string_view text)
+{
+    static constexpr auto markup = [] {
+        std::array<bool, 256> isMarkup {};
+        for (const unsigned char character : std::string_view("&\"'<>"))
+            isMarkup[character] = true;
+        return isMarkup;
+    }();
+    return std::any_of(text.begin(), text.end(),
+        [](char character) { return markup[static_cast<unsigned char>(character)]; });
+}
+
 } // namespace
 
 std::string xmlAttributeEncoded(std::string_view text)
 {
+    // Most texts are plain.
+    if (!holdsMarkup(text))
+        return std::string(text);
     return replacingInOrder(
         text, {{"&", "&amp;"}, {"\"", "&quot;"}, {"'", "&#x27;"}, {"<", "&lt;"}, {">", "&gt;"}});
 }

@@ -102,6 +102,13 @@ std::string viewClassName(const UIView& view)
     return view.className();
 }
 
+bool viewClassNameIs(const UIView& view, std::string_view name)
+{
+    if (auto* scope = ViewReadingScope::of(view))
+        return scope->className() == name;
+    return view.className() == name;
+}
+
 const VelmoraVideoGrabbing* videoGrabbing(const UIView& view)
 {
     if (auto* scope = ViewReadingScope::of(view))

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class AVPlayerLayer;
 class UIView;
@@ -52,6 +53,8 @@ private:
 
 // view.className(), worked out once within view's reading scope. Any thread.
 std::string viewClassName(const UIView& view);
+// Whether view's class name is name, compared in place within view's reading scope. Any thread.
+bool viewClassNameIs(const UIView& view, std::string_view name);
 // velmoraFrame(view) and absoluteFrame(view, that frame), each worked out once within view's
 // reading scope. Any thread.
 CGRect viewFrame(UIView& view);

@@ -32,10 +32,10 @@ XMLAttributeGroup group(XMLAttribute attribute, const UIView& view)
         return XMLAttributeGroup::font;
     case XMLAttribute::text:
         // Exact names: a subclass of these host classes is read like any other view.
-        return viewClassName(view) == "RCTTextView" ? XMLAttributeGroup::textStorage
+        return viewClassNameIs(view, "RCTTextView") ? XMLAttributeGroup::textStorage
                                                     : XMLAttributeGroup::keyValue;
     case XMLAttribute::imageHash:
-        return viewClassName(view) == "TVStackedImageView" ? XMLAttributeGroup::stackedImage
+        return viewClassNameIs(view, "TVStackedImageView") ? XMLAttributeGroup::stackedImage
                                                            : XMLAttributeGroup::keyValue;
     case XMLAttribute::videoState:
     case XMLAttribute::videoPosition:

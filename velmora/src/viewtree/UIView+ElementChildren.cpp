@@ -3,6 +3,7 @@
 #include "core/RunOnMainThread.h"
 #include "viewtree/UIView+ReadingScope.h"
 
+#include <UIKit/UILabel.h>
 #include <UIKit/UIStackView.h>
 #include <UIKit/UIView.h>
 
@@ -33,6 +34,22 @@ void hintWalkAhead(const std::vector<std::shared_ptr<UIView>>& children, std::si
     }
     if (const auto& grandchildren = elementChildrenInPlace(*children[index]); !grandchildren.empty())
         hintViewLines(*grandchildren.front());
+}
+
+static void hintLabelText(const UIView& view)
+{
+    if (!view.isKindOfClass<UILabel>())
+        return;
+    if (const auto& text = static_cast<const UILabel&>(view).text())
+        __builtin_prefetch(text->data());
+}
+
+void hintLabelTextAhead(const std::vector<std::shared_ptr<UIView>>& children, std::size_t index)
+{
+    if (index == 0)
+        hintLabelText(*children[0]);
+    if (index + 1 < children.size())
+        hintLabelText(*children[index + 1]);
 }
 
 } // namespace velmora

@@ -21,5 +21,9 @@ const std::vector<std::shared_ptr<UIView>>& elementChildrenInPlace(const UIView&
 // misses overlap with the visit instead of following one another. It reads the lists of
 // children and changes nothing; the rest are hints. Main thread.
 void hintWalkAhead(const std::vector<std::shared_ptr<UIView>>& children, std::size_t index);
+// For a walk that reads labels' texts, beside hintWalkAhead(): asks for the text of the next
+// sibling when it is a label (a long text lives on the heap, in lines of its own), and at the
+// first step for this child's too. Main thread.
+void hintLabelTextAhead(const std::vector<std::shared_ptr<UIView>>& children, std::size_t index);
 
 } // namespace velmora

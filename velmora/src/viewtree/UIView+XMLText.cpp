@@ -51,6 +51,7 @@ public:
             return rawValue(reads_[left]) < rawValue(reads_[right]);
         });
         values_.resize(reads_.size());
+        readsText_ = std::find(reads_.begin(), reads_.end(), XMLAttribute::text) != reads_.end();
         // Each attribute's text up to its value, written in one go; number texts need no escaping.
         for (const auto attribute : reads_) {
             prefixes_.push_back(" " + std::string(rawValue(attribute)) + "=\"");
@@ -92,6 +93,8 @@ public:
         const auto& children = elementChildrenInPlace(view);
         for (std::size_t index = 0; index < children.size(); ++index) {
             hintWalkAhead(children, index);
+            if (readsText_)
+                hintLabelTextAhead(children, index);
             const auto child = children[index];
             if (child->isKindOfClass<OverlayView>())
                 continue;
@@ -141,6 +144,7 @@ private:
     std::vector<XMLAttribute> reads_;
     std::vector<std::string> prefixes_;
     std::vector<bool> isNumber_;
+    bool readsText_ = false;
     std::vector<std::size_t> writeOrder_;
     std::vector<std::optional<std::string>> values_;
     XMLText tree_;

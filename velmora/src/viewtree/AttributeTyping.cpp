@@ -1,6 +1,7 @@
 #include "viewtree/AttributeTyping.h"
 
 #include "viewtree/XMLAttribute.h"
+#include "viewtree/XMLAttributeGroup.h"
 
 #include <Foundation/NSString.h>
 
@@ -12,15 +13,11 @@ namespace velmora {
 
 static AttributeTyping typing(XMLAttribute attribute)
 {
+    if (isGeometryAttribute(attribute))
+        return AttributeTyping::number;
     switch (attribute) {
     case XMLAttribute::alpha:
     case XMLAttribute::fontSize:
-    case XMLAttribute::left:
-    case XMLAttribute::top:
-    case XMLAttribute::width:
-    case XMLAttribute::height:
-    case XMLAttribute::leftAbsolute:
-    case XMLAttribute::topAbsolute:
         return AttributeTyping::number;
     case XMLAttribute::segmentsCount:
     case XMLAttribute::tagInt:

@@ -102,11 +102,8 @@ std::optional<std::string> valueByGroup(
         return objectForKeyedSubscript(view, lookupKey(attribute));
     case XMLAttributeGroup::font:
         return fontValue(view, attribute);
-    case XMLAttributeGroup::geometry: {
-        std::string text;
-        appendGeometryValue(text, view, attribute);
-        return text;
-    }
+    case XMLAttributeGroup::geometry:
+        break; // written in place by attributeValue()
     case XMLAttributeGroup::textStorage:
         return textStorageValue(view);
     case XMLAttributeGroup::stackedImage:

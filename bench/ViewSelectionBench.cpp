@@ -55,9 +55,15 @@ void settleFreedMemory()
     std::free(block);
 }
 
-// Seconds for one parse and evaluation of query over the text by libxml2 alone. What its free
-// leaves behind is settled outside the time, so the next measurement starts from the same heap.
-double libxml2Seconds(const std::string& text, const std::string& query)
+// libxml2 alone on the text of a selection's build: the seconds its parse and evaluation of
+// query take, and those plus freeing what they made and settling what that free leaves, which a
+// selection must do too. Each measurement starts from the same settled heap.
+struct LibXml2Seconds {
+    double parseAndEvaluate;
+    double withFree;
+};
+
+LibXml2Seconds libxml2Seconds(const std::string& text, const std::string& query)
 {
     const auto start = Clock::now();
     xmlDocPtr document = xmlReadMemory(text.c_str(), static_cast<int>(text.size() + 1), "", nullptr,
@@ -66,13 +72,13 @@ double libxml2Seconds(const std::string& text, const std::string& query)
     context->node = xmlDocGetRootElement(document);
     xmlXPathObjectPtr result
         = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(query.c_str()), context);
-    const auto seconds = secondsSince(start);
+    const auto parseAndEvaluate = secondsSince(start);
     benchmark::DoNotOptimize(result);
     xmlXPathFreeObject(result);
     xmlXPathFreeContext(context);
     xmlFreeDoc(document);
     settleFreedMemory();
-    return seconds;
+    return {parseAndEvaluate, secondsSince(start)};
 }
 
 std::string treeText(
@@ -83,29 +89,40 @@ std::string treeText(
 }
 
 // Each iteration times the selection, then libxml2 alone, so both run as often and on the same
-// heap: each starts once the other's memory is settled. The selection's time includes settling
-// what its own frees leave (the reference does not free). "vsLibxml2" is the ratio of the
-// medians, "vsLibxml2_min" of the minima, "ratio_median" the median of the iterations' ratios.
+// heap: each starts once the other's memory is settled. A selection frees its document, and its
+// time includes settling what that leaves; the "withFree_" counters set it beside libxml2 doing
+// the same (parse, evaluate, free), the others beside libxml2's parse and evaluation alone.
+// "ratio_median" and "ratio_min" are the median and least of the iterations' ratios, "vsLibxml2"
+// and "vsLibxml2_min" the ratios of the medians and of the minima.
 template <typename Selection>
 void measure(benchmark::State& state, const std::string& text, const std::string& query, Selection selection)
 {
     std::vector<double> selections;
     std::vector<double> library;
     std::vector<double> ratios;
+    std::vector<double> libraryWithFree;
+    std::vector<double> ratiosWithFree;
     for (auto _ : state) {
         const auto start = Clock::now();
         benchmark::DoNotOptimize(selection());
         settleFreedMemory();
         selections.push_back(secondsSince(start));
         state.SetIterationTime(selections.back());
-        library.push_back(libxml2Seconds(text, query));
+        const auto reference = libxml2Seconds(text, query);
+        library.push_back(reference.parseAndEvaluate);
         ratios.push_back(selections.back() / library.back());
+        libraryWithFree.push_back(reference.withFree);
+        ratiosWithFree.push_back(selections.back() / libraryWithFree.back());
     }
     state.counters["selection_ms_median"] = median(selections) * 1e3;
     state.counters["libxml2_ms_median"] = median(library) * 1e3;
     state.counters["vsLibxml2"] = median(selections) / median(library);
     state.counters["vsLibxml2_min"] = minimum(selections) / minimum(library);
     state.counters["ratio_median"] = median(ratios);
+    state.counters["ratio_min"] = minimum(ratios);
+    state.counters["withFree_libxml2_ms_median"] = median(libraryWithFree) * 1e3;
+    state.counters["withFree_ratio_median"] = median(ratiosWithFree);
+    state.counters["withFree_ratio_min"] = minimum(ratiosWithFree);
 }
 
 const std::string pointQueryText = velmora::pointQuery(250, 5);

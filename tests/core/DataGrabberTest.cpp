@@ -263,6 +263,33 @@ TEST_F(DataGrabberTest, CancellingTheWholeQueueSparesCopiesWaitingOnTimers)
     EXPECT_TRUE(runsReplied(2).empty());
 }
 
+TEST_F(DataGrabberTest, AnOfflineEndsOnlyTheChainsAddedBeforeItWasReported)
+{
+    auto before = makeShared(/*gated=*/true);
+    auto after = makeShared(/*gated=*/true);
+    grabber->add(std::make_shared<TestGrabberOperation>(1, std::nullopt, before));
+    grabber->noteOfflineReported();
+    grabber->add(std::make_shared<TestGrabberOperation>(2, std::nullopt, after));
+    ASSERT_TRUE(runUntil([&] { return before->gate->waiting() == 1 && after->gate->waiting() == 1; }));
+
+    grabber->cancelForOffline();
+    before->gate->open();
+    after->gate->open();
+    ASSERT_TRUE(runUntil([&] { return grabber->queue().allOperationsAreFinished(); }));
+    runOnce();
+    EXPECT_TRUE(runsReplied(1).empty());
+    EXPECT_EQ(runsReplied(2), std::vector<int> {1});
+
+    // The report has been shown: the next offline, noted by nobody, ends every chain.
+    auto next = makeShared(/*gated=*/true);
+    grabber->add(std::make_shared<TestGrabberOperation>(3, std::nullopt, next));
+    ASSERT_TRUE(runUntil([&] { return next->gate->waiting() == 1; }));
+    grabber->cancelForOffline();
+    next->gate->open();
+    ASSERT_TRUE(runUntil([&] { return grabber->queue().allOperationsAreFinished(); }));
+    EXPECT_EQ(next->runs, 0);
+}
+
 TEST_F(DataGrabberTest, ACommandThatIsNoOperationStartsAtOnceAndReportsOnCompletion)
 {
     auto first = std::make_shared<ManualCommand>(6);

@@ -2,6 +2,7 @@
 #include "core/ViewsDispatcher.h"
 #include "core/commands/CommandManager.h"
 #include "core/commands/DataGrabber.h"
+#include "core/commands/DeviceStatusCommand.h"
 #include "core/network/NetworkManager.h"
 
 #include "support/RunLoopTest.h"
@@ -115,4 +116,25 @@ TEST_F(DependencyContainerTest, OfflineStopsQueuedAndRunningChainsButNotWaitingC
     ASSERT_TRUE(runUntil([&] { return waiting->runs == 2; }));
     advance(5);
     EXPECT_EQ(running->runs, 0);
+}
+
+TEST_F(DependencyContainerTest, ALateOfflineLeavesTheCommandsThatCameAfterItsReport)
+{
+    auto grabber = container->dataGrabber();
+    auto before = std::make_shared<TestGrabberOperation::Shared>();
+    before->gate = std::make_shared<TestGate>();
+    auto after = std::make_shared<TestGrabberOperation::Shared>();
+    after->gate = std::make_shared<TestGate>();
+    grabber->add(std::make_shared<TestGrabberOperation>(1, std::nullopt, before));
+    // As at a start or a drop: the status goes through the serial queue and is shown on main
+    // only after a command of the next connection has come.
+    reportDeviceStatus(*container->commandManager(), container, DeviceStatus::offline);
+    grabber->add(std::make_shared<TestGrabberOperation>(2, std::nullopt, after));
+    ASSERT_TRUE(runUntil([&] { return presenter->shownStatuses().size() == 1; }));
+
+    before->gate->open();
+    after->gate->open();
+    ASSERT_TRUE(runUntil([&] { return grabber->queue().allOperationsAreFinished(); }));
+    EXPECT_EQ(before->runs, 0);
+    EXPECT_EQ(after->runs, 1);
 }

@@ -15,7 +15,6 @@
 #include "viewtree/ViewConverter.h"
 
 #include <Dispatch/Dispatch.h>
-#include <Foundation/NSOperationQueue.h>
 #include <Foundation/NSThread.h>
 #include <UIKit/UIWindow.h>
 
@@ -200,9 +199,8 @@ void DependencyContainer::showDeviceStatus(const DeviceStatusDomainModel& status
         auto self = weakSelf.lock();
         if (!self)
             return;
-        // Waiting repeat copies are not in the queue and go on.
         if (status.status == DeviceStatus::offline)
-            self->dataGrabber()->queue().cancelAllOperations();
+            self->dataGrabber()->cancelForOffline();
         self->overlayPresenter()->showDeviceStatus(status);
     });
 }

@@ -4,6 +4,7 @@
 #include "core/commands/CommandFactoryProtocol.h"
 #include "core/commands/DataGrabber.h"
 #include "core/commands/DataGrabberCommand.h"
+#include "core/commands/DeviceStatusCommand.h"
 #include "core/commands/ErrorResponse.h"
 #include "core/commands/NotFound.h"
 #include "core/commands/SocketsProtocol.h"
@@ -86,6 +87,11 @@ bool CommandManager::dispatch(const std::shared_ptr<SocketCommandProtocol>& comm
             return true;
         }
     }
+    // An offline status is shown later, on main: the commands that come before that, on the next
+    // connection, must not end with it.
+    if (const auto status = std::dynamic_pointer_cast<DeviceStatusCommand>(command);
+        status && status->showsOffline())
+        dataGrabber_->noteOfflineReported();
     if (auto operation = std::dynamic_pointer_cast<NSOperation>(command)) {
         backgroundQueue().addOperation(std::move(operation));
         return true;

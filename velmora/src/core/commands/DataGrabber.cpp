@@ -12,6 +12,7 @@
 #include <UIKit/UIView.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -65,7 +66,7 @@ void DataGrabber::add(std::shared_ptr<DataGrabberCommand> command)
     if (auto operation = std::dynamic_pointer_cast<VelmoraOperation>(command)) {
         {
             std::scoped_lock lock(mutex_);
-            chains_.push_back({command->identifier(), operation, false});
+            chains_.push_back({command->identifier(), operation, false, chainsAdded_++});
         }
         queue_->addOperation(std::move(operation));
         return;
@@ -231,6 +232,42 @@ bool DataGrabber::removeScheduled(const std::shared_ptr<VelmoraOperation>& copy)
         chains_.erase(chain);
     }
     return false;
+}
+
+void DataGrabber::noteOfflineReported()
+{
+    std::scoped_lock lock(mutex_);
+    offlineCuts_.push_back(chainsAdded_);
+}
+
+void DataGrabber::cancelForOffline()
+{
+    std::optional<std::uint64_t> cut;
+    {
+        std::scoped_lock lock(mutex_);
+        if (!offlineCuts_.empty()) {
+            cut = offlineCuts_.front();
+            offlineCuts_.pop_front();
+        }
+    }
+    if (!cut) {
+        queue_->cancelAllOperations();
+        return;
+    }
+    // Only what the queue still holds: an operation that has finished and is being reported
+    // sends its reply, as it would have before the status came.
+    const auto queued = queue_->operations();
+    std::vector<std::shared_ptr<VelmoraOperation>> cancelled;
+    {
+        std::scoped_lock lock(mutex_);
+        for (const auto& chain : chains_) {
+            if (chain.ordinal < *cut
+                && std::find(queued.begin(), queued.end(), chain.operation) != queued.end())
+                cancelled.push_back(chain.operation);
+        }
+    }
+    for (const auto& operation : cancelled)
+        operation->cancel();
 }
 
 void DataGrabber::report(const DataGrabberCommand& command)

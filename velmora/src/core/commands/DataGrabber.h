@@ -5,6 +5,7 @@
 #include <Foundation/NSTimeInterval.h>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,6 +51,15 @@ public:
     // Sends the command's reply under the event of its type.
     void report(const DataGrabberCommand& command);
 
+    // An offline status was reported, to be shown later: the chains added until now are the
+    // ones its display ends. Main thread.
+    void noteOfflineReported();
+    // The offline status is being shown: cancels the queued and running operations of the chains
+    // added before the oldest offline report not yet shown, or of every chain when none was
+    // noted. A command that came after the report, on the next connection, goes on; so do copies
+    // waiting on their timers. Main thread.
+    void cancelForOffline();
+
     NSOperationQueue& queue() { return *queue_; }
 
 private:
@@ -58,6 +68,8 @@ private:
         std::int64_t identifier = 0;
         std::shared_ptr<VelmoraOperation> operation;
         bool isCancelled = false;
+        // How many chains were added before this one.
+        std::uint64_t ordinal = 0;
     };
 
     // The chain whose current operation is operation; mutex_ held.
@@ -74,8 +86,8 @@ private:
     // Let go on main: a completion on one of its workers may drop the grabber's last reference.
     std::shared_ptr<NSOperationQueue> queue_;
 
-    // Guards view_, commands_, scheduledOps_ and chains_, which main and completion threads
-    // share. Never held while calling out.
+    // Guards view_, commands_, scheduledOps_, chains_ and the offline cuts, which main and
+    // completion threads share. Never held while calling out.
     mutable std::mutex mutex_;
     std::shared_ptr<UIView> view_;
     // Commands that are not operations (set text), from their start until their completion.
@@ -84,6 +96,9 @@ private:
     std::vector<std::shared_ptr<VelmoraOperation>> scheduledOps_;
     // Every chain from add() until it ends, in the order added.
     std::vector<Chain> chains_;
+    std::uint64_t chainsAdded_ = 0;
+    // For each offline status reported and not yet shown, in order: chainsAdded_ at its report.
+    std::deque<std::uint64_t> offlineCuts_;
 };
 
 } // namespace velmora

@@ -23,6 +23,11 @@ public:
     DeviceStatusCommand(std::shared_ptr<OverlayPresenterProtocol> overlayPresenter, DeviceStatus status);
 
     const std::optional<DeviceStatusDomainModel>& statusModel() const { return statusModel_; }
+    // Whether its run will have the status offline shown.
+    bool showsOffline() const
+    {
+        return overlayPresenter_ && statusModel_ && statusModel_->status == DeviceStatus::offline;
+    }
 
     void start() override;
 

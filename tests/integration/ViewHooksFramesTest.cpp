@@ -6,7 +6,7 @@
 #include "overlay/SelectionView.h"
 #include "overlay/TvOsStyles.h"
 #include "viewtree/UIView+Identifier.h"
-#include "viewtree/UIView+Lookup.h"
+#include "viewtree/build/UIView+Lookup.h"
 
 #include "integration/AgentOnLoopbackTest.h"
 #include "scene/HomeViewController.h"

@@ -4,7 +4,7 @@
 
 #include "support/agent/LogCapture.h"
 #include "viewtree/UIView+Identifier.h"
-#include "viewtree/UIView+Lookup.h"
+#include "viewtree/build/UIView+Lookup.h"
 
 #include <UIKit/UIImageView.h>
 #include <UIKit/UILabel.h>

@@ -1,5 +1,4 @@
 #include "core/presenter/OverlayView.h"
-#include "viewtree/StructureTextWriter.h"
 #include "viewtree/UIView+Identifier.h"
 #include "viewtree/ViewConverter+BuildXML.h"
 #include "viewtree/ViewConverter.h"
@@ -8,6 +7,8 @@
 #include "viewtree/XMLBuildOption.h"
 #include "viewtree/XMLElement+Dictionary.h"
 #include "viewtree/XMLElement.h"
+#include "viewtree/build/StructureTextWriter.h"
+#include "viewtree/walk/ElementAttributes.h"
 
 #include "support/RunLoopTest.h"
 
@@ -100,25 +101,23 @@ TEST_F(StructureTextTest, TheDeepestTreeSentIsWrittenWholeAndDeeperOnesAreNot)
 TEST(StructureTextWriterTest, EachAttributeIsTypedAsTheDictionaryTypesIt)
 {
     // Every name of the vocabulary with an awkward value for its type.
-    std::vector<XMLAttribute> attributes;
-    std::vector<std::optional<std::string>> values;
+    ElementAttributes attributes;
     XMLAttributeMap map;
     const std::vector<const char*> texts {
         " -3e2px", "1e39", "12.7", "+007", "0.1", "Tom &amp; \"Jerry\"\n", "", "-1e39", "YES", "none"};
     std::size_t index = 0;
     for (const auto& [attribute, name] : RawValues<XMLAttribute>::table) {
-        const std::string text = texts[index++ % texts.size()];
-        attributes.push_back(attribute);
-        values.emplace_back(text);
+        const std::string text = texts[index % texts.size()];
+        // One without a value is left out.
+        if (index++ == 1)
+            continue;
+        attributes.set(attribute, text);
         map[std::string(name)] = text;
     }
-    // One without a value is left out.
-    values[1].reset();
-    map.erase(std::string(rawValue(attributes[1])));
 
-    StructureTextWriter writer(attributes);
-    writer.openElement(values);
-    writer.closeElement("UILabel");
+    StructureTextWriter writer;
+    writer.openNode(attributes);
+    writer.closeNode("UILabel");
     const auto text = writer.take();
     ASSERT_TRUE(text);
     EXPECT_EQ(*text,
@@ -128,16 +127,20 @@ TEST(StructureTextWriterTest, EachAttributeIsTypedAsTheDictionaryTypesIt)
 
 TEST(StructureTextWriterTest, ATextThatIsNoUTF8LeavesNoText)
 {
-    const std::vector<XMLAttribute> attributes {XMLAttribute::identifier, XMLAttribute::text};
-    for (const std::vector<std::optional<std::string>>& values :
-        std::vector<std::vector<std::optional<std::string>>> {{"\xC0\xAF", "fine"}, {"fine", "\xFF"}}) {
-        StructureTextWriter writer(attributes);
-        writer.openElement(values);
-        writer.closeElement("UILabel");
+    const auto attributesOf = [](const char* identifier, const char* text) {
+        ElementAttributes attributes;
+        attributes.set(XMLAttribute::identifier, identifier);
+        attributes.set(XMLAttribute::text, text);
+        return attributes;
+    };
+    for (const auto& attributes : {attributesOf("\xC0\xAF", "fine"), attributesOf("fine", "\xFF")}) {
+        StructureTextWriter writer;
+        writer.openNode(attributes);
+        writer.closeNode("UILabel");
         EXPECT_FALSE(writer.take());
     }
-    StructureTextWriter writer(attributes);
-    writer.openElement(std::vector<std::optional<std::string>> {"fine", "fine"});
-    writer.closeElement("\xE2\x82");
+    StructureTextWriter writer;
+    writer.openNode(attributesOf("fine", "fine"));
+    writer.closeNode("\xE2\x82");
     EXPECT_FALSE(writer.take());
 }

@@ -1,11 +1,11 @@
 #include "core/presenter/OverlayView.h"
 #include "viewtree/UIView+Identifier.h"
-#include "viewtree/UIView+Lookup.h"
 #include "viewtree/ViewConverter+BuildXML.h"
 #include "viewtree/ViewConverter.h"
 #include "viewtree/ViewTreeDepth.h"
 #include "viewtree/XMLAdapter.h"
 #include "viewtree/XMLBuildOption.h"
+#include "viewtree/build/UIView+Lookup.h"
 
 #include "support/RunLoopTest.h"
 

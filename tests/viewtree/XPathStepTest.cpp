@@ -1,9 +1,9 @@
 #include "viewtree/NullXPathSelector.h"
 #include "viewtree/UIView+CellXPath.h"
 #include "viewtree/UIView+Identifier.h"
-#include "viewtree/UIView+Lookup.h"
 #include "viewtree/UIView+XPath.h"
 #include "viewtree/XPathSelector.h"
+#include "viewtree/build/UIView+Lookup.h"
 
 #include "support/RunLoopTest.h"
 

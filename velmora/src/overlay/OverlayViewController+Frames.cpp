@@ -6,7 +6,7 @@
 #include "overlay/SelectionView.h"
 #include "overlay/VEBadgeView.h"
 #include "viewtree/UIView+AbsoluteFrame.h"
-#include "viewtree/UIView+Lookup.h"
+#include "viewtree/build/UIView+Lookup.h"
 
 #include <Foundation/NSRunLoop.h>
 #include <Foundation/NSTimer.h>

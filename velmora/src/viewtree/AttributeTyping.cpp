@@ -1,11 +1,12 @@
 #include "viewtree/AttributeTyping.h"
 
-#include "viewtree/XMLAttribute.h"
 #include "viewtree/XMLAttributeGroup.h"
 
 #include <Foundation/NSString.h>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <unordered_map>
 
@@ -44,6 +45,17 @@ static AttributeTyping typing(XMLAttribute attribute)
     }
 }
 
+AttributeTyping attributeTyping(XMLAttribute attribute)
+{
+    static const auto typings = [] {
+        std::array<AttributeTyping, allXMLAttributes.size()> byCase {};
+        for (const auto attribute : allXMLAttributes)
+            byCase[static_cast<std::size_t>(attribute)] = typing(attribute);
+        return byCase;
+    }();
+    return typings[static_cast<std::size_t>(attribute)];
+}
+
 // A structure of many elements looks up each of their names: one hash look-up each.
 AttributeTyping attributeTyping(std::string_view name)
 {
@@ -57,13 +69,25 @@ AttributeTyping attributeTyping(std::string_view name)
     return found != typings.end() ? found->second : AttributeTyping::leftOut;
 }
 
-double singlePrecisionNumber(const std::string& text)
+StructureValue structureValue(AttributeTyping typing, std::string_view text)
 {
-    const float value = NSString::floatValue(text);
-    if (std::isinf(value))
-        return std::copysign(
-            static_cast<double>(std::numeric_limits<float>::max()), static_cast<double>(value));
-    return static_cast<double>(value);
+    switch (typing) {
+    case AttributeTyping::number: {
+        const float value = NSString::floatValue(text);
+        if (std::isinf(value))
+            return std::copysign(
+                static_cast<double>(std::numeric_limits<float>::max()), static_cast<double>(value));
+        return static_cast<double>(value);
+    }
+    case AttributeTyping::integer:
+        return NSString::integerValue(text);
+    case AttributeTyping::truthValue:
+        return NSString::boolValue(text);
+    case AttributeTyping::text:
+    case AttributeTyping::leftOut:
+        break;
+    }
+    return text;
 }
 
 } // namespace velmora

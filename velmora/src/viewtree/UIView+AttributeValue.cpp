@@ -4,12 +4,11 @@
 #include "core/ValidUTF8.h"
 #include "velmora/Velmora.h"
 #include "viewtree/UIView+KeyedLookup.h"
-#include "viewtree/UIView+PlayerLayer.h"
-#include "viewtree/UIView+ReadingScope.h"
 #include "viewtree/UIView+StackedImage.h"
 #include "viewtree/UIView+UndefinedKey.h"
 #include "viewtree/VideoAttributeValue.h"
 #include "viewtree/XMLAttributeGroup.h"
+#include "viewtree/walk/ViewReading.h"
 
 #include <AVFoundation/AVPlayerLayer.h>
 #include <Foundation/NumberText.h>
@@ -56,21 +55,21 @@ std::optional<std::string> fontValue(UIView& view, XMLAttribute attribute)
     }
 }
 
-void appendGeometryValue(std::string& text, UIView& view, XMLAttribute attribute)
+void appendGeometryValue(std::string& text, ViewReading& reading, XMLAttribute attribute)
 {
     switch (attribute) {
     case XMLAttribute::left:
-        return appendDoubleText(text, viewFrame(view).origin.x);
+        return appendDoubleText(text, reading.frame().origin.x);
     case XMLAttribute::top:
-        return appendDoubleText(text, viewFrame(view).origin.y);
+        return appendDoubleText(text, reading.frame().origin.y);
     case XMLAttribute::width:
-        return appendDoubleText(text, viewFrame(view).size.width);
+        return appendDoubleText(text, reading.frame().size.width);
     case XMLAttribute::height:
-        return appendDoubleText(text, viewFrame(view).size.height);
+        return appendDoubleText(text, reading.frame().size.height);
     case XMLAttribute::leftAbsolute:
-        return appendDoubleText(text, viewAbsoluteFrame(view).origin.x);
+        return appendDoubleText(text, reading.absoluteFrame().origin.x);
     default:
-        return appendDoubleText(text, viewAbsoluteFrame(view).origin.y);
+        return appendDoubleText(text, reading.absoluteFrame().origin.y);
     }
 }
 
@@ -85,21 +84,22 @@ std::optional<std::string> textStorageValue(UIView& view)
     });
 }
 
-std::optional<std::string> videoValue(UIView& view, XMLAttribute attribute)
+std::optional<std::string> videoValue(ViewReading& reading, XMLAttribute attribute)
 {
-    if (const auto* grabbing = videoGrabbing(view))
+    if (const auto* grabbing = reading.videoGrabbing())
         return videoAttributeValue(attribute, *grabbing);
-    if (const auto layer = playerLayer(view))
+    if (const auto& layer = reading.playerLayer())
         return videoAttributeValue(attribute, *layer);
     return std::nullopt;
 }
 
 std::optional<std::string> valueByGroup(
-    UIView& view, XMLAttribute attribute, XMLAttributeGroup attributeGroup)
+    ViewReading& reading, XMLAttribute attribute, XMLAttributeGroup attributeGroup)
 {
+    UIView& view = reading.view();
     switch (attributeGroup) {
     case XMLAttributeGroup::keyValue:
-        return objectForKeyedSubscript(view, lookupKey(attribute));
+        return objectForKeyedSubscript(reading, lookupKey(attribute));
     case XMLAttributeGroup::font:
         return fontValue(view, attribute);
     case XMLAttributeGroup::geometry:
@@ -109,24 +109,24 @@ std::optional<std::string> valueByGroup(
     case XMLAttributeGroup::stackedImage:
         return stackedImageHash(view);
     case XMLAttributeGroup::video:
-        return videoValue(view, attribute);
+        return videoValue(reading, attribute);
     }
     return std::nullopt;
 }
 
 } // namespace
 
-bool attributeValue(UIView& view, XMLAttribute attribute, std::string& into)
+bool attributeValue(ViewReading& reading, XMLAttribute attribute, std::string& into)
 {
     into.clear();
     installUndefinedKeyOverride();
-    const auto attributeGroup = group(attribute, view);
+    const auto attributeGroup = group(attribute, reading);
     // Numbers are ASCII, and written straight into place: most of a geometry build's values.
     if (attributeGroup == XMLAttributeGroup::geometry) {
-        appendGeometryValue(into, view, attribute);
+        appendGeometryValue(into, reading, attribute);
         return true;
     }
-    auto value = valueByGroup(view, attribute, attributeGroup);
+    auto value = valueByGroup(reading, attribute, attributeGroup);
     if (!value)
         return false;
     // Keyed values come back already made valid.
@@ -138,8 +138,9 @@ bool attributeValue(UIView& view, XMLAttribute attribute, std::string& into)
 
 std::optional<std::string> attributeValue(UIView& view, XMLAttribute attribute)
 {
+    ViewReading reading(view);
     std::string value;
-    if (!attributeValue(view, attribute, value))
+    if (!attributeValue(reading, attribute, value))
         return std::nullopt;
     return value;
 }

@@ -9,6 +9,8 @@ class UIView;
 
 namespace velmora {
 
+class ViewReading;
+
 // The text of attribute for view, read live by the attribute's group: the keyed lookup (with
 // "tagInt", "color", "imageHash" and "keyboard" asked as "tag", "textColor", "image" and
 // "keyboardType"), the font, the geometry (as double texts, "leftAbsolute" and "topAbsolute" in
@@ -17,7 +19,8 @@ namespace velmora {
 // attribute with an empty value. Texts that are not UTF-8 come back with U+FFFD in place of the
 // bad bytes. Any thread: every UIKit read is made on the main thread.
 std::optional<std::string> attributeValue(UIView& view, XMLAttribute attribute);
-// The same value written into `into`, whose storage is reused; false, with `into` empty, for none.
-bool attributeValue(UIView& view, XMLAttribute attribute, std::string& into);
+// The same value for the view being read, with what the reading has worked out, written into
+// `into`, whose storage is reused; false, with `into` empty, for none.
+bool attributeValue(ViewReading& reading, XMLAttribute attribute, std::string& into);
 
 } // namespace velmora

@@ -7,9 +7,8 @@
 #include "viewtree/UIView+CellIndexPath.h"
 #include "viewtree/UIView+Identifier.h"
 #include "viewtree/UIView+KeyValueRead.h"
-#include "viewtree/UIView+ReadingScope.h"
 #include "viewtree/UIView+UndefinedKey.h"
-#include "viewtree/UIView+VideoView.h"
+#include "viewtree/walk/ViewReading.h"
 
 #include <UIKit/UIButton.h>
 #include <UIKit/UICollectionViewCell.h>
@@ -65,24 +64,30 @@ std::optional<std::optional<std::string>> classLookup(UIView& view, std::string_
     return std::nullopt;
 }
 
-std::optional<std::string> viewLookup(UIView& view, std::string_view key)
+std::optional<std::string> viewLookup(ViewReading& reading, std::string_view key)
 {
     if (key == "name")
-        return isVideoView(view) ? std::string("VideoPlayer") : viewClassName(view);
+        return reading.isVideoView() ? std::string("VideoPlayer") : reading.className();
     if (key == "flag")
-        return std::string(rawValue(isVideoView(view) ? ElementType::video : ElementType::element));
+        return std::string(rawValue(reading.isVideoView() ? ElementType::video : ElementType::element));
     if (key == "_id")
-        return velmoraIdentifier(view);
-    return attributeText(key, keyValueRead(view, key));
+        return velmoraIdentifier(reading.view());
+    return attributeText(key, keyValueRead(reading.view(), key));
 }
 
 } // namespace
 
 std::optional<std::string> objectForKeyedSubscript(UIView& view, std::string_view key)
 {
+    ViewReading reading(view);
+    return objectForKeyedSubscript(reading, key);
+}
+
+std::optional<std::string> objectForKeyedSubscript(ViewReading& reading, std::string_view key)
+{
     installUndefinedKeyOverride();
-    auto answer = classLookup(view, key);
-    std::optional<std::string> text = answer ? std::move(*answer) : viewLookup(view, key);
+    auto answer = classLookup(reading.view(), key);
+    std::optional<std::string> text = answer ? std::move(*answer) : viewLookup(reading, key);
     if (text)
         makeValidUTF8(*text);
     return text;

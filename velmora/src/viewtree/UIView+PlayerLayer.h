@@ -13,14 +13,10 @@ std::shared_ptr<AVPlayerLayer> velmoraAVPlayerLayer(UIView& view);
 // Stores layer (or an empty box for none). Any thread.
 void setVelmoraAVPlayerLayer(UIView& view, const std::shared_ptr<AVPlayerLayer>& layer);
 
-// Keeps the stored layer while it is still a direct sublayer of view's own layer; otherwise
-// stores the first direct sublayer that is a player layer, or none. Deeper layers, subviews and
-// the view's own backing layer are not searched. Any thread: the layers are read on the main
-// thread.
-void findAVPlayerLayer(UIView& view);
-
-// The view's player layer as findAVPlayerLayer() leaves it; searched once within view's reading
-// scope (ViewReadingScope). Any thread.
-std::shared_ptr<AVPlayerLayer> playerLayer(UIView& view);
+// The search for view's player layer: keeps the stored layer while it is still a direct sublayer
+// of view's own layer; otherwise stores the first direct sublayer that is a player layer, or
+// none. Deeper layers, subviews and the view's own backing layer are not searched. Gives what
+// it leaves stored. Any thread: the layers are read on the main thread.
+std::shared_ptr<AVPlayerLayer> findAVPlayerLayer(UIView& view);
 
 } // namespace velmora

@@ -1,17 +1,12 @@
 #include "viewtree/UIView+VideoView.h"
 
-#include "velmora/Velmora.h"
-#include "viewtree/UIView+PlayerLayer.h"
-#include "viewtree/UIView+ReadingScope.h"
-
-#include <AVFoundation/AVPlayerLayer.h>
-#include <UIKit/UIView.h>
+#include "viewtree/walk/ViewReading.h"
 
 namespace velmora {
 
 bool isVideoView(UIView& view)
 {
-    return videoGrabbing(view) != nullptr || playerLayer(view) != nullptr;
+    return ViewReading(view).isVideoView();
 }
 
 } // namespace velmora

@@ -4,8 +4,6 @@
 #include "core/RunOnMainThread.h"
 #include "core/logging/DiskStream.h"
 #include "core/logging/Logger.h"
-#include "viewtree/UIView+XML.h"
-#include "viewtree/UIView+XMLText.h"
 #include "viewtree/UIViewController+ControllerXML.h"
 #include "viewtree/ViewConverter.h"
 #include "viewtree/ViewTreeDepth.h"
@@ -14,6 +12,8 @@
 #include "viewtree/XMLBuilderParameter.h"
 #include "viewtree/XMLElement+Dictionary.h"
 #include "viewtree/XMLWrapper.h"
+#include "viewtree/build/UIView+XML.h"
+#include "viewtree/build/UIView+XMLText.h"
 
 #include <UIKit/UIViewController.h>
 #include <UIKit/UIWindow.h>

@@ -3,14 +3,14 @@
 #include "core/RunOnMainThread.h"
 #include "viewtree/NullViewXMLParameterInfo.h"
 #include "viewtree/NullXPathSelector.h"
-#include "viewtree/UIView+Lookup.h"
-#include "viewtree/UIView+XML.h"
 #include "viewtree/ViewConverter+BuildXML.h"
 #include "viewtree/XMLAdapter.h"
 #include "viewtree/XMLBuildOption.h"
 #include "viewtree/XMLTextEncoding.h"
 #include "viewtree/XPathQueries.h"
 #include "viewtree/XPathSelector.h"
+#include "viewtree/build/UIView+Lookup.h"
+#include "viewtree/build/UIView+XML.h"
 
 #include <UIKit/UIView.h>
 #include <UIKit/UIViewController.h>

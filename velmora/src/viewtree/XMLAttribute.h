@@ -121,7 +121,7 @@ inline constexpr bool xmlAttributeTableInCaseOrder = [] {
 }();
 static_assert(xmlAttributeTableInCaseOrder);
 
-inline std::string_view rawValue(XMLAttribute attribute)
+constexpr std::string_view rawValue(XMLAttribute attribute)
 {
     const auto index = static_cast<std::size_t>(attribute);
     return index < RawValues<XMLAttribute>::table.size() ? RawValues<XMLAttribute>::table[index].second

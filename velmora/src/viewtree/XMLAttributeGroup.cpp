@@ -1,8 +1,10 @@
 #include "viewtree/XMLAttributeGroup.h"
 
-#include "viewtree/UIView+ReadingScope.h"
+#include "viewtree/walk/ViewReading.h"
 
 #include <UIKit/UIView.h>
+
+#include <string_view>
 
 namespace velmora {
 
@@ -21,7 +23,8 @@ bool isGeometryAttribute(XMLAttribute attribute)
     }
 }
 
-XMLAttributeGroup group(XMLAttribute attribute, const UIView& view)
+// isNamed(name): whether the view's exact type name is name.
+template <typename IsNamed> static XMLAttributeGroup groupOf(XMLAttribute attribute, IsNamed&& isNamed)
 {
     if (isGeometryAttribute(attribute))
         return XMLAttributeGroup::geometry;
@@ -32,11 +35,9 @@ XMLAttributeGroup group(XMLAttribute attribute, const UIView& view)
         return XMLAttributeGroup::font;
     case XMLAttribute::text:
         // Exact names: a subclass of these host classes is read like any other view.
-        return viewClassNameIs(view, "RCTTextView") ? XMLAttributeGroup::textStorage
-                                                    : XMLAttributeGroup::keyValue;
+        return isNamed("RCTTextView") ? XMLAttributeGroup::textStorage : XMLAttributeGroup::keyValue;
     case XMLAttribute::imageHash:
-        return viewClassNameIs(view, "TVStackedImageView") ? XMLAttributeGroup::stackedImage
-                                                           : XMLAttributeGroup::keyValue;
+        return isNamed("TVStackedImageView") ? XMLAttributeGroup::stackedImage : XMLAttributeGroup::keyValue;
     case XMLAttribute::videoState:
     case XMLAttribute::videoPosition:
     case XMLAttribute::videoDuration:
@@ -48,6 +49,16 @@ XMLAttributeGroup group(XMLAttribute attribute, const UIView& view)
     default:
         return XMLAttributeGroup::keyValue;
     }
+}
+
+XMLAttributeGroup group(XMLAttribute attribute, const UIView& view)
+{
+    return groupOf(attribute, [&](std::string_view name) { return view.className() == name; });
+}
+
+XMLAttributeGroup group(XMLAttribute attribute, ViewReading& reading)
+{
+    return groupOf(attribute, [&](std::string_view name) { return reading.classNameIs(name); });
 }
 
 } // namespace velmora

@@ -2,31 +2,27 @@
 
 #include "viewtree/AttributeTyping.h"
 
-#include <Foundation/NSString.h>
-
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace velmora {
 
 constexpr std::string_view identifierName = "_id";
 
-static JSONObject typedValue(AttributeTyping typing, const std::string& text)
+static JSONObject jsonValue(const StructureValue& value)
 {
-    switch (typing) {
-    case AttributeTyping::number:
-        return singlePrecisionNumber(text);
-    case AttributeTyping::integer:
-        return NSString::integerValue(text);
-    case AttributeTyping::truthValue:
-        return NSString::boolValue(text);
-    case AttributeTyping::text:
-    case AttributeTyping::leftOut:
-        break;
-    }
-    return text;
+    return std::visit(
+        [](const auto& typed) -> JSONObject {
+            if constexpr (std::is_same_v<std::decay_t<decltype(typed)>, std::string_view>)
+                return std::string(typed);
+            else
+                return typed;
+        },
+        value);
 }
 
 std::vector<std::pair<XMLAttribute, std::string>> attributePairs(const XMLAttributeMap& attributes)
@@ -47,7 +43,7 @@ static JSONObject typedAttributes(const XMLAttributeMap& attributes, const std::
     auto& entries = typed.get_ref<JSONObject::object_t&>();
     for (const auto& [name, text] : attributes) {
         if (const auto typing = attributeTyping(name); typing != AttributeTyping::leftOut)
-            entries.emplace_hint(entries.end(), name, typedValue(typing, text));
+            entries.emplace_hint(entries.end(), name, jsonValue(structureValue(typing, text)));
         else if (identifier && name == identifierName)
             *identifier = &text;
     }

@@ -21,10 +21,12 @@ struct FoundView {
     std::shared_ptr<XPathSelector> selector;
 };
 
-// The first view in pre-order from view (itself included) whose element identifier is byId; a
+// The first view in document order from view (itself included) whose element identifier is
+// byId, found by a walk over the view tree that leaves nothing out (the overlay's views too); a
 // match's subviews are not visited, and a stack view's unarranged subviews not at all. Every view
 // visited gets an identifier. With xPathParent (the empty selector for a window), the selector of
-// each view on the way down is built below it. Any thread: UIKit is read on the main thread.
+// each view on the way down to the hit is built below it. Any thread: UIKit is read on the main
+// thread, in one hand-over.
 FoundView findView(const std::shared_ptr<UIView>& view, std::string_view byId,
     const std::shared_ptr<const XPathSelector>& xPathParent = nullptr);
 

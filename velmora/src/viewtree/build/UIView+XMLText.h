@@ -13,16 +13,14 @@ class XMLBuildOption;
 class XMLBuilderParameter;
 
 // The text buildXMLWrapper(view, option, parameter) gives as xmlString(), none where it gives
-// none. The basic, geometry and selectors builds without a suggestion manager, whose elements
-// hold nothing but the values of a fixed attribute list, are written straight from the views,
-// without the element tree; the others through it. A tree nested deeper than the parser takes
-// (viewTreeDepthLimit) is written only down to the first level too deep: the depth tells it. Any
+// none, written by the same walk straight from the views. A tree nested deeper than the parser
+// takes (viewTreeDepthLimit) is written only down to that depth: the text's depth tells it. Any
 // thread: the views are read in one main-thread hand-over.
 std::optional<XMLText> buildXMLText(
     UIView& view, const XMLBuildOption& option, const XMLBuilderParameter& parameter);
 
 // buildXMLText(view, XMLBuildOption::basic(), parameter) with, from the same walk, the structure
-// list of that tree. parameter must have no suggestion manager. Any thread.
+// list of that tree. Any thread.
 std::optional<XMLAndStructureText> buildBasicXMLAndStructureText(
     UIView& view, const XMLBuilderParameter& parameter);
 

@@ -1,0 +1,53 @@
+#include "viewtree/walk/ViewReading.h"
+
+#include "velmora/Velmora.h"
+#include "viewtree/UIView+AbsoluteFrame.h"
+#include "viewtree/UIView+Frame.h"
+#include "viewtree/UIView+PlayerLayer.h"
+
+#include <AVFoundation/AVPlayerLayer.h>
+#include <UIKit/UIView.h>
+
+namespace velmora {
+
+const std::string& ViewReading::className()
+{
+    if (!className_)
+        className_ = view_->className();
+    return *className_;
+}
+
+const VelmoraVideoGrabbing* ViewReading::videoGrabbing()
+{
+    if (!videoGrabbing_)
+        videoGrabbing_ = dynamic_cast<const VelmoraVideoGrabbing*>(view_);
+    return *videoGrabbing_;
+}
+
+const CGRect& ViewReading::frame()
+{
+    if (!frame_)
+        frame_ = velmoraFrame(*view_);
+    return *frame_;
+}
+
+const CGRect& ViewReading::absoluteFrame()
+{
+    if (!absoluteFrame_)
+        absoluteFrame_ = velmora::absoluteFrame(*view_, frame());
+    return *absoluteFrame_;
+}
+
+const std::shared_ptr<AVPlayerLayer>& ViewReading::playerLayer()
+{
+    if (!playerLayer_)
+        playerLayer_ = findAVPlayerLayer(*view_);
+    return *playerLayer_;
+}
+
+bool ViewReading::isVideoView()
+{
+    return videoGrabbing() != nullptr || playerLayer() != nullptr;
+}
+
+} // namespace velmora

@@ -9,14 +9,13 @@ namespace velmora {
 
 std::vector<std::shared_ptr<UIView>> elementChildren(UIView& view)
 {
-    return runOnMainThread([&] { return elementChildrenInPlace(view); });
+    return runOnMainThread(
+        [&] { return elementChildrenInPlace(view, dynamic_cast<const UIStackView*>(&view) != nullptr); });
 }
 
-const std::vector<std::shared_ptr<UIView>>& elementChildrenInPlace(const UIView& view)
+const std::vector<std::shared_ptr<UIView>>& elementChildrenInPlace(const UIView& view, bool isStackView)
 {
-    if (const auto* stackView = dynamic_cast<const UIStackView*>(&view))
-        return stackView->arrangedSubviews();
-    return view.subviews();
+    return isStackView ? static_cast<const UIStackView&>(view).arrangedSubviews() : view.subviews();
 }
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "viewtree/AttributeTyping.h"
 #include "viewtree/walk/ElementAttributes.h"
+#include "viewtree/walk/OutputSizes.h"
 #include "viewtree/walk/ViewReading.h"
 
 #include <Foundation/JSONValueText.h>
@@ -27,6 +28,7 @@ static const std::string& attributeKey(XMLAttribute attribute)
 
 StructureTextWriter::StructureTextWriter()
 {
+    text_.reserve(OutputSizes::expected(OutputKind::structure));
     text_ += '[';
 }
 
@@ -88,6 +90,7 @@ void StructureTextWriter::closeNode(std::string_view name)
 std::optional<std::string> StructureTextWriter::take()
 {
     text_ += ']';
+    OutputSizes::wrote(OutputKind::structure, text_.size());
     if (!isWritable_)
         return std::nullopt;
     return std::move(text_);

@@ -1,5 +1,6 @@
 #include "viewtree/build/UIView+XMLText.h"
 
+#include "core/RunOnMainThread.h"
 #include "viewtree/ViewTreeDepth.h"
 #include "viewtree/XMLBuildOption.h"
 #include "viewtree/build/StructureTextWriter.h"
@@ -7,6 +8,8 @@
 #include "viewtree/build/XMLAttributeProviders.h"
 #include "viewtree/build/XMLTextWriter.h"
 #include "viewtree/walk/ViewTreeOutputs.h"
+
+#include <Foundation/NSThread.h>
 
 #include <utility>
 
@@ -21,11 +24,30 @@ static ViewTreeRules textRules(const XMLBuildOption& option, const XMLBuilderPar
     return rules;
 }
 
+static OutputKind textKind(const XMLBuildOption& option)
+{
+    switch (option.optionCase()) {
+    case XMLBuildOption::Case::basic:
+        return OutputKind::basicXML;
+    case XMLBuildOption::Case::geometry:
+        return OutputKind::geometryXML;
+    case XMLBuildOption::Case::selectors:
+        return OutputKind::selectorsXML;
+    default:
+        return OutputKind::otherXML;
+    }
+}
+
 std::optional<XMLText> buildXMLText(
     UIView& view, const XMLBuildOption& option, const XMLBuilderParameter& parameter)
 {
+    // The writers are made on main too, where the walk writes: a text whose room was reserved on
+    // the caller's thread came from that thread's heap, and a get-structure's peak grew by about
+    // 5 MiB.
+    if (!NSThread::isMainThread())
+        return runOnMainThread([&] { return buildXMLText(view, option, parameter); });
     XMLBuildReader reader(option, parameter);
-    XMLTextWriter writer;
+    XMLTextWriter writer(textKind(option));
     const auto depth = walkViewTree(view, textRules(option, parameter), &reader, writer);
     if (!depth)
         return std::nullopt;
@@ -35,9 +57,11 @@ std::optional<XMLText> buildXMLText(
 std::optional<XMLAndStructureText> buildBasicXMLAndStructureText(
     UIView& view, const XMLBuilderParameter& parameter)
 {
+    if (!NSThread::isMainThread())
+        return runOnMainThread([&] { return buildBasicXMLAndStructureText(view, parameter); });
     const auto option = XMLBuildOption::basic();
     XMLBuildReader reader(option, parameter);
-    XMLTextWriter xml;
+    XMLTextWriter xml(OutputKind::basicXML);
     StructureTextWriter structure;
     ViewTreeOutputs outputs {xml, structure};
     const auto depth = walkViewTree(view, textRules(option, parameter), &reader, outputs);

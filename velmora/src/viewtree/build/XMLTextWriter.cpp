@@ -20,6 +20,18 @@ static const std::string& attributePrefix(XMLAttribute attribute)
     return prefixes[static_cast<std::size_t>(attribute)];
 }
 
+XMLTextWriter::XMLTextWriter(OutputKind kind)
+    : kind_(kind)
+{
+    text_.reserve(OutputSizes::expected(kind));
+}
+
+std::string XMLTextWriter::take()
+{
+    OutputSizes::wrote(kind_, text_.size());
+    return std::move(text_);
+}
+
 WalkOn XMLTextWriter::openElement(ViewReading& reading, const ElementAttributes& attributes)
 {
     if (isOpening_)

@@ -4,6 +4,7 @@
 #include "viewtree/UIView+AbsoluteFrame.h"
 #include "viewtree/UIView+Frame.h"
 #include "viewtree/UIView+PlayerLayer.h"
+#include "viewtree/walk/ViewClasses.h"
 
 #include <AVFoundation/AVPlayerLayer.h>
 #include <UIKit/UIView.h>
@@ -12,6 +13,8 @@ namespace velmora {
 
 const std::string& ViewReading::className()
 {
+    if (viewClass_)
+        return viewClass_->name;
     if (!className_)
         className_ = view_->className();
     return *className_;
@@ -20,7 +23,9 @@ const std::string& ViewReading::className()
 const VelmoraVideoGrabbing* ViewReading::videoGrabbing()
 {
     if (!videoGrabbing_)
-        videoGrabbing_ = dynamic_cast<const VelmoraVideoGrabbing*>(view_);
+        videoGrabbing_ = viewClass_ && !viewClass_->adoptsVideoGrabbing
+            ? nullptr
+            : dynamic_cast<const VelmoraVideoGrabbing*>(view_);
     return *videoGrabbing_;
 }
 

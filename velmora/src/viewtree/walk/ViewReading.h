@@ -13,6 +13,7 @@ class UIView;
 namespace velmora {
 
 class VelmoraVideoGrabbing;
+struct ViewClass;
 
 // What the reads of one view have worked out, so that the reads that need the same answer ask
 // the view once: its class name, whether it adopts VelmoraVideoGrabbing, its frame and absolute
@@ -24,6 +25,12 @@ class ViewReading final {
 public:
     explicit ViewReading(UIView& view)
         : view_(&view)
+    {
+    }
+    // With what the view's class alone decides, worked out already.
+    ViewReading(UIView& view, const ViewClass& viewClass)
+        : view_(&view)
+        , viewClass_(&viewClass)
     {
     }
     ViewReading(ViewReading&&) = default;
@@ -48,6 +55,7 @@ public:
 
 private:
     UIView* view_;
+    const ViewClass* viewClass_ = nullptr;
     std::optional<std::string> className_;
     std::optional<const VelmoraVideoGrabbing*> videoGrabbing_;
     std::optional<CGRect> frame_;

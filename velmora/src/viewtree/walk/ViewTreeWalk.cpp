@@ -5,6 +5,7 @@
 #include "viewtree/UIView+ElementChildren.h"
 #include "viewtree/UIView+Identifier.h"
 #include "viewtree/walk/ElementAttributes.h"
+#include "viewtree/walk/ViewClasses.h"
 #include "viewtree/walk/ViewReading.h"
 #include "viewtree/walk/ViewTreeOutput.h"
 
@@ -13,6 +14,8 @@
 #include <UIKit/UIView.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -21,10 +24,57 @@ namespace velmora {
 
 namespace {
 
-bool isOverlay(const UIView& view)
-{
-    return view.isKindOfClass<OverlayView>();
-}
+using Children = std::vector<std::shared_ptr<UIView>>;
+
+// Asks for the memory a walk reads next without waiting for it, so that the cache misses of
+// views read one after another overlap instead of following one another. Hints only: nothing
+// is read through them.
+class WalkAhead final {
+public:
+    explicit WalkAhead(ViewClasses& classes)
+        : classes_(classes)
+    {
+    }
+
+    // Before the walk visits children[index]: the lines of the sibling after next, the next
+    // sibling's list of children, this child's first child. Each is asked once the step before
+    // has brought in what it needs.
+    void beforeVisiting(const Children& children, std::size_t index)
+    {
+        if (index == 0 && children.size() > 1)
+            hintView(*children[1]);
+        if (index + 2 < children.size())
+            hintView(*children[index + 2]);
+        if (index + 1 < children.size()) {
+            if (const auto& next = childrenOf(*children[index + 1]); !next.empty())
+                __builtin_prefetch(next.data());
+        }
+        if (const auto& grandchildren = childrenOf(*children[index]); !grandchildren.empty())
+            hintView(*grandchildren.front());
+    }
+
+    // The first lines of a view, which its reads touch (its associations, subviews, layer), and
+    // the line before it, where a view made by make_shared keeps its use count. Addresses, not
+    // pointers: lines past a small view's end are only hinted at, never formed.
+    static void hintView(const UIView& view)
+    {
+        const auto start = reinterpret_cast<std::uintptr_t>(&view);
+        __builtin_prefetch(reinterpret_cast<const void*>(start - cacheLineBytes));
+        for (std::uintptr_t line = 0; line < viewLinesHinted; ++line)
+            __builtin_prefetch(reinterpret_cast<const void*>(start + cacheLineBytes * line));
+    }
+
+private:
+    static constexpr std::uintptr_t cacheLineBytes = 64;
+    static constexpr std::uintptr_t viewLinesHinted = 8;
+
+    const Children& childrenOf(const UIView& view)
+    {
+        return elementChildrenInPlace(view, classes_.of(view).isStackView);
+    }
+
+    ViewClasses& classes_;
+};
 
 // One walk, depth first with a stack of its own, so that no depth of tree can exhaust the
 // thread's. Main thread only.
@@ -34,11 +84,13 @@ public:
         : rules_(rules)
         , reader_(reader)
         , output_(output)
+        , ahead_(classes_)
     {
     }
 
     std::size_t run(UIView& start)
     {
+        WalkAhead::hintView(start);
         if (!open(nullptr, start))
             return depth();
         while (!levels_.empty()) {
@@ -47,11 +99,12 @@ public:
                 close();
                 continue;
             }
+            ahead_.beforeVisiting(*level.children, level.next);
             // Held while it is read: a read is not expected to change a view's subviews, but one
             // that did could not free the view under the walk. The list itself is read in place,
             // by index, for the same reason.
             auto child = (*level.children)[level.next++];
-            if (rules_.leavesOutOverlay && isOverlay(*child))
+            if (rules_.leavesOutOverlay && classes_.of(*child).isOverlay)
                 continue;
             if (rules_.depthLimit && levels_.size() >= *rules_.depthLimit) {
                 leftDeeperOut_ = true;
@@ -69,14 +122,15 @@ private:
         std::shared_ptr<UIView> view; // none for the start view, which the caller holds
         ViewReading reading;
         // The element children, once the walk goes into them.
-        const std::vector<std::shared_ptr<UIView>>* children = nullptr;
+        const Children* children = nullptr;
         std::size_t next = 0;
     };
 
     // False when the output stops the walk.
     bool open(std::shared_ptr<UIView> holder, UIView& view)
     {
-        levels_.push_back({std::move(holder), ViewReading(view)});
+        const ViewClass& viewClass = classes_.of(view);
+        levels_.push_back({std::move(holder), ViewReading(view, viewClass)});
         Level& level = levels_.back();
         deepest_ = std::max(deepest_, levels_.size());
         attributes_.clear();
@@ -86,7 +140,7 @@ private:
         if (on == WalkOn::stop)
             return false;
         if (on == WalkOn::intoChildren && !rules_.startViewOnly) {
-            level.children = &elementChildrenInPlace(view);
+            level.children = &elementChildrenInPlace(view, viewClass.isStackView);
             if (reader_)
                 reader_->enterChildren(level.reading);
         }
@@ -107,6 +161,8 @@ private:
     const ViewTreeRules& rules_;
     ElementReader* reader_;
     ViewTreeOutput& output_;
+    ViewClasses classes_;
+    WalkAhead ahead_;
     std::vector<Level> levels_;
     // One element's attributes at a time: each goes to the output when its element opens.
     ElementAttributes attributes_;
@@ -134,7 +190,8 @@ std::optional<std::size_t> walkViewTree(
     // view. The reads and their order are the same, so is what the outputs make.
     if (!NSThread::isMainThread())
         return runOnMainThread([&] { return walkViewTree(start, rules, reader, output); });
-    if (isPresentingView(start, rules.controllerInfo) || (rules.leavesOutOverlay && isOverlay(start)))
+    if (isPresentingView(start, rules.controllerInfo)
+        || (rules.leavesOutOverlay && dynamic_cast<const OverlayView*>(&start)))
         return std::nullopt;
     return Walk(rules, reader, output).run(start);
 }

@@ -12,6 +12,7 @@
 
 #include "support/RunLoopTest.h"
 
+#include "WalkOutputs.h"
 #include "XPathStepFixtures.h"
 
 #include <AVFoundation/AVPlayerLayer.h>
@@ -28,8 +29,9 @@
 
 using namespace velmora;
 
-// The get-structure reply and dump hold the structure's text written from the views; it must
-// be the JSON writer's text of [the element tree's structure dictionary].
+// The get-structure reply and dump hold the structure's text that the walk writes beside the
+// XML text; it must be the JSON writer's text of [the structure dictionary] of the element tree
+// the same walk builds.
 class StructureTextTest : public RunLoopTest {
 protected:
     void TearDown() override
@@ -38,23 +40,18 @@ protected:
         RunLoopTest::TearDown();
     }
 
-    std::optional<std::string> dictionaryText() const
-    {
-        const auto tree = buildXML(converter_, *window_, XMLBuildOption::basic(), nullptr);
-        if (!tree || !tree->xml())
-            return std::nullopt;
-        return NSJSONSerialization::dataWithJSONObject(
-            JSONObject::array({dictionaryRepresentation(*tree->xml())}));
-    }
-
     void expectTheDictionarysText() const
     {
+        const auto walk = walkOutputs(*window_, XMLBuildOption::basic());
+        ASSERT_TRUE(walk.tree && walk.tree->xml() && walk.structure);
+        EXPECT_EQ(*walk.structure,
+            NSJSONSerialization::dataWithJSONObject(
+                JSONObject::array({dictionaryRepresentation(*walk.tree->xml())})));
+
         const auto structure = buildStructure(converter_, *window_);
         ASSERT_TRUE(structure);
         EXPECT_FALSE(structure->node);
-        const auto expected = dictionaryText();
-        ASSERT_TRUE(expected);
-        EXPECT_EQ(structure->listText, *expected);
+        EXPECT_EQ(structure->listText, *walk.structure);
     }
 
     ViewConverter converter_;

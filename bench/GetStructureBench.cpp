@@ -20,11 +20,11 @@
 #include "kit/SampleSceneSize.h"
 #include "kit/WarmRuns.h"
 #include "scene/TVDemoScene.h"
-#include "viewtree/ViewConverter+BuildXML.h"
-#include "viewtree/ViewConverter.h"
-#include "viewtree/XMLAdapter.h"
-#include "viewtree/XMLBuildOption.h"
-#include "viewtree/XMLElement.h"
+#include "viewtree/build/ViewConverter+BuildXML.h"
+#include "viewtree/build/XMLBuildOption.h"
+#include "viewtree/build/XMLElement.h"
+#include "viewtree/selection/ViewConverter.h"
+#include "viewtree/selection/XMLAdapter.h"
 
 #include <Foundation/NSRunLoop.h>
 #include <UIKit/UIWindow.h>

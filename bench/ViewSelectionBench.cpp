@@ -1,10 +1,10 @@
 #include "kit/Figures.h"
 #include "kit/WarmRuns.h"
-#include "viewtree/ViewConverter.h"
-#include "viewtree/XMLAdapter.h"
-#include "viewtree/XMLBuildOption.h"
-#include "viewtree/XMLElement.h"
-#include "viewtree/XPathQueries.h"
+#include "viewtree/build/XMLBuildOption.h"
+#include "viewtree/build/XMLElement.h"
+#include "viewtree/selection/ViewConverter.h"
+#include "viewtree/selection/XMLAdapter.h"
+#include "viewtree/xpath/XPathQueries.h"
 
 #include <Foundation/NSRunLoop.h>
 #include <UIKit/UILabel.h>

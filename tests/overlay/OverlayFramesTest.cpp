@@ -3,7 +3,7 @@
 #include "overlay/SelectionView.h"
 
 #include "support/agent/LogCapture.h"
-#include "viewtree/UIView+Identifier.h"
+#include "viewtree/attributes/UIView+Identifier.h"
 #include "viewtree/build/UIView+Lookup.h"
 
 #include <UIKit/UIImageView.h>

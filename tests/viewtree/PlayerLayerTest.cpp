@@ -1,7 +1,7 @@
-#include "viewtree/UIView+AttributeValue.h"
-#include "viewtree/UIView+KeyedLookup.h"
-#include "viewtree/UIView+PlayerLayer.h"
-#include "viewtree/UIView+VideoView.h"
+#include "viewtree/attributes/UIView+AttributeValue.h"
+#include "viewtree/attributes/UIView+KeyedLookup.h"
+#include "viewtree/video/UIView+PlayerLayer.h"
+#include "viewtree/video/UIView+VideoView.h"
 
 #include "velmora/Velmora.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "viewtree/XMLAdapter.h"
-#include "viewtree/XMLBuildOption.h"
-#include "viewtree/XMLBuilderParameter.h"
 #include "viewtree/build/ElementTreeBuilder.h"
 #include "viewtree/build/StructureTextWriter.h"
 #include "viewtree/build/UIView+XML.h"
 #include "viewtree/build/XMLAttributeProviders.h"
+#include "viewtree/build/XMLBuildOption.h"
+#include "viewtree/build/XMLBuilderParameter.h"
 #include "viewtree/build/XMLTextWriter.h"
+#include "viewtree/selection/XMLAdapter.h"
 #include "viewtree/walk/ViewTreeOutputs.h"
 #include "viewtree/walk/ViewTreeWalk.h"
 

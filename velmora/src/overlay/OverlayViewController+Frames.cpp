@@ -5,7 +5,7 @@
 #include "overlay/ElementNotFoundView.h"
 #include "overlay/SelectionView.h"
 #include "overlay/VEBadgeView.h"
-#include "viewtree/UIView+AbsoluteFrame.h"
+#include "viewtree/attributes/UIView+AbsoluteFrame.h"
 #include "viewtree/build/UIView+Lookup.h"
 
 #include <Foundation/NSRunLoop.h>

@@ -1,7 +1,7 @@
 #include "viewtree/build/ElementTreeBuilder.h"
 
-#include "viewtree/XMLAdapter.h"
-#include "viewtree/XMLElement.h"
+#include "viewtree/build/XMLElement.h"
+#include "viewtree/selection/XMLAdapter.h"
 #include "viewtree/walk/ElementAttributes.h"
 #include "viewtree/walk/ViewReading.h"
 

@@ -1,6 +1,6 @@
 #include "viewtree/build/StructureTextWriter.h"
 
-#include "viewtree/AttributeTyping.h"
+#include "viewtree/build/AttributeTyping.h"
 #include "viewtree/walk/ElementAttributes.h"
 #include "viewtree/walk/OutputSizes.h"
 #include "viewtree/walk/ViewReading.h"

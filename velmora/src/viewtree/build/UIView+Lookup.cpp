@@ -1,12 +1,12 @@
 #include "viewtree/build/UIView+Lookup.h"
 
 #include "core/RunOnMainThread.h"
-#include "viewtree/UIView+Identifier.h"
-#include "viewtree/UIView+XPath.h"
-#include "viewtree/XPathSelector.h"
+#include "viewtree/attributes/UIView+Identifier.h"
 #include "viewtree/walk/ViewReading.h"
 #include "viewtree/walk/ViewTreeOutput.h"
 #include "viewtree/walk/ViewTreeWalk.h"
+#include "viewtree/xpath/UIView+XPath.h"
+#include "viewtree/xpath/XPathSelector.h"
 
 #include <Foundation/NSThread.h>
 #include <UIKit/UIView.h>

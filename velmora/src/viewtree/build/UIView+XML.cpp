@@ -1,10 +1,10 @@
 #include "viewtree/build/UIView+XML.h"
 
-#include "viewtree/XMLAdapter.h"
-#include "viewtree/XMLBuildOption.h"
-#include "viewtree/XMLBuilderParameter.h"
 #include "viewtree/build/ElementTreeBuilder.h"
 #include "viewtree/build/XMLAttributeProviders.h"
+#include "viewtree/build/XMLBuildOption.h"
+#include "viewtree/build/XMLBuilderParameter.h"
+#include "viewtree/selection/XMLAdapter.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewtree/XMLWrapper.h"
+#include "viewtree/build/XMLWrapper.h"
 #include "viewtree/walk/ViewTreeWalk.h"
 
 #include <optional>

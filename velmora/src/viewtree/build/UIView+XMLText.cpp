@@ -1,12 +1,12 @@
 #include "viewtree/build/UIView+XMLText.h"
 
 #include "core/RunOnMainThread.h"
-#include "viewtree/ViewTreeDepth.h"
-#include "viewtree/XMLBuildOption.h"
 #include "viewtree/build/StructureTextWriter.h"
 #include "viewtree/build/UIView+XML.h"
 #include "viewtree/build/XMLAttributeProviders.h"
+#include "viewtree/build/XMLBuildOption.h"
 #include "viewtree/build/XMLTextWriter.h"
+#include "viewtree/walk/ViewTreeDepth.h"
 #include "viewtree/walk/ViewTreeOutputs.h"
 
 #include <Foundation/NSThread.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "viewtree/XMLAndStructureText.h"
-#include "viewtree/XMLText.h"
+#include "viewtree/build/XMLAndStructureText.h"
+#include "viewtree/build/XMLText.h"
 
 #include <optional>
 

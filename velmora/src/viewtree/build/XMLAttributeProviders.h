@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewtree/XMLAttribute.h"
+#include "viewtree/attributes/XMLAttribute.h"
 #include "viewtree/walk/ViewTreeOutput.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "viewtree/build/XMLTextWriter.h"
 
-#include "viewtree/XMLElement.h"
+#include "viewtree/build/XMLElement.h"
 #include "viewtree/walk/ElementAttributes.h"
 #include "viewtree/walk/ViewReading.h"
 

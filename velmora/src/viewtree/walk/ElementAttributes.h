@@ -1,7 +1,7 @@
 #pragma once
 
-#include "viewtree/XMLAttribute.h"
-#include "viewtree/XMLElement.h"
+#include "viewtree/attributes/XMLAttribute.h"
+#include "viewtree/build/XMLElement.h"
 
 #include <algorithm>
 #include <array>

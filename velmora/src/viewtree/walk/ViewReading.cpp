@@ -1,9 +1,9 @@
 #include "viewtree/walk/ViewReading.h"
 
 #include "velmora/Velmora.h"
-#include "viewtree/UIView+AbsoluteFrame.h"
-#include "viewtree/UIView+Frame.h"
-#include "viewtree/UIView+PlayerLayer.h"
+#include "viewtree/attributes/UIView+AbsoluteFrame.h"
+#include "viewtree/attributes/UIView+Frame.h"
+#include "viewtree/video/UIView+PlayerLayer.h"
 #include "viewtree/walk/ViewClasses.h"
 
 #include <AVFoundation/AVPlayerLayer.h>

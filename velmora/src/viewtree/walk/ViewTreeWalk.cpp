@@ -2,9 +2,9 @@
 
 #include "core/RunOnMainThread.h"
 #include "core/presenter/OverlayView.h"
-#include "viewtree/UIView+ElementChildren.h"
-#include "viewtree/UIView+Identifier.h"
+#include "viewtree/attributes/UIView+Identifier.h"
 #include "viewtree/walk/ElementAttributes.h"
+#include "viewtree/walk/UIView+ElementChildren.h"
 #include "viewtree/walk/ViewClasses.h"
 #include "viewtree/walk/ViewReading.h"
 #include "viewtree/walk/ViewTreeOutput.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewtree/UIViewController+ControllerXML.h"
+#include "viewtree/controllers/UIViewController+ControllerXML.h"
 
 #include <cstddef>
 #include <optional>

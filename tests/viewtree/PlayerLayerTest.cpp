@@ -118,7 +118,7 @@ TEST_F(PlayerLayerTest, ALayerTakenOffTheViewStopsReportingThere)
 
 TEST_F(PlayerLayerTest, AViewFoundWithoutALayerReportsOneAddedLater)
 {
-    ASSERT_TRUE(NSThread::isMainThread()) << "the answer none is remembered on main alone";
+    ASSERT_TRUE(NSThread::isMainThread()) << "read on main, as a build reads";
     const auto view = std::make_shared<UIView>();
     const auto holder = std::make_shared<CALayer>();
     view->layer()->addSublayer(holder);

@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,19 @@ public:
     std::string stopAt;
     std::vector<std::string> events;
     std::vector<Element> elements;
+};
+
+// A host view that reports its video itself.
+class HostVideoView final : public UIView, public VelmoraVideoGrabbing {
+public:
+    using UIView::UIView;
+    std::int64_t videoState() const override { return 1; }
+    std::int64_t videoDuration() const override { return 90'000; }
+    std::int64_t videoPosition() const override { return 1'500; }
+    std::optional<std::string> videoURL() const override { return "host://movie"; }
+    std::optional<std::string> nextContentProposalURL() const override { return std::nullopt; }
+    bool hasExternalMetadata() const override { return false; }
+    bool hasNavigationMarkerGroups() const override { return false; }
 };
 
 std::shared_ptr<AVPlayerLayer> playingLayer()
@@ -106,6 +121,10 @@ TEST_F(ViewTreeWalkTest, NoViewReadsAnAnswerWorkedOutForAnother)
     plain->addSubview(label);
     const auto second = std::make_shared<UIView>(CGRectMake(0, 500, 10, 10));
     window_->addSubview(second);
+    const auto host = std::make_shared<HostVideoView>(CGRectMake(20, 600, 40, 30));
+    window_->addSubview(host);
+    const auto last = std::make_shared<UIView>(CGRectMake(0, 700, 10, 10));
+    window_->addSubview(last);
 
     BasicAndGeometryReader reader;
     const auto walkOnce = [&] {
@@ -114,7 +133,8 @@ TEST_F(ViewTreeWalkTest, NoViewReadsAnAnswerWorkedOutForAnother)
         return output.elements;
     };
     const auto expectEachViewsOwn = [&](const std::vector<RecordingOutput::Element>& elements) {
-        const std::vector<UIView*> order {window_.get(), video.get(), plain.get(), label.get(), second.get()};
+        const std::vector<UIView*> order {
+            window_.get(), video.get(), plain.get(), label.get(), second.get(), host.get(), last.get()};
         ASSERT_EQ(elements.size(), order.size());
         for (std::size_t index = 0; index < order.size(); ++index) {
             SCOPED_TRACE(index);
@@ -127,6 +147,8 @@ TEST_F(ViewTreeWalkTest, NoViewReadsAnAnswerWorkedOutForAnother)
     EXPECT_EQ(first[1].attributes.at("name"), "VideoPlayer");
     EXPECT_EQ(first[2].attributes.at("name"), "UIView");
     EXPECT_EQ(first[2].attributes.at("flag"), "32");
+    EXPECT_EQ(first[5].attributes.at("videoUrl"), "host://movie");
+    EXPECT_EQ(first[6].attributes.count("videoUrl"), 0u);
 
     // Between two walks the answers change; the second walk reads them anew.
     second->layer()->addSublayer(layer);

@@ -13,9 +13,7 @@ namespace {
 CGRect frameOnMain(UIView& view)
 {
     const CGRect frame = view.frame();
-    // The kind test is remembered per class: most views are no image view, and the cast alone
-    // would find that out anew for each.
-    auto* imageView = view.isKindOfClass<UIImageView>() ? dynamic_cast<UIImageView*>(&view) : nullptr;
+    auto* imageView = dynamic_cast<UIImageView*>(&view);
     if (!imageView || !imageView->adjustsImageWhenAncestorFocused() || !hasFocusedAncestor(view))
         return frame;
     const CGRect guide = imageView->focusedFrameGuide()->layoutFrame();

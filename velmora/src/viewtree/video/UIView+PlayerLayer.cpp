@@ -6,6 +6,7 @@
 #include <QuartzCore/CALayer.h>
 #include <UIKit/UIView.h>
 
+#include <algorithm>
 #include <any>
 
 namespace velmora {
@@ -37,22 +38,22 @@ void setVelmoraAVPlayerLayer(UIView& view, const std::shared_ptr<AVPlayerLayer>&
 
 std::shared_ptr<AVPlayerLayer> findAVPlayerLayer(UIView& view)
 {
-    const auto stored = velmoraAVPlayerLayer(view);
-    // A layer taken off the view (or moved to another view) while something else keeps it alive
-    // must not keep reporting its video here.
-    auto found = runOnMainThread([&]() -> std::shared_ptr<AVPlayerLayer> {
+    return runOnMainThread([&]() -> std::shared_ptr<AVPlayerLayer> {
         const auto& ownLayer = view.layer();
-        if (stored && stored->superlayer() == ownLayer)
+        const auto& sublayers = ownLayer->sublayers();
+        const auto first = std::find_if(sublayers.begin(), sublayers.end(),
+            [](const auto& sublayer) { return dynamic_cast<const AVPlayerLayer*>(sublayer.get()); });
+        // Most views have no player layer, and what is stored cannot change that.
+        if (first == sublayers.end())
+            return nullptr;
+        // A layer taken off the view (or moved to another view) while something else keeps it
+        // alive must not keep reporting its video here.
+        if (auto stored = velmoraAVPlayerLayer(view); stored && stored->superlayer() == ownLayer)
             return stored;
-        for (const auto& sublayer : ownLayer->sublayers()) {
-            if (dynamic_cast<const AVPlayerLayer*>(sublayer.get()))
-                return std::static_pointer_cast<AVPlayerLayer>(sublayer);
-        }
-        return nullptr;
-    });
-    if (found != stored)
+        auto found = std::static_pointer_cast<AVPlayerLayer>(*first);
         setVelmoraAVPlayerLayer(view, found);
-    return found;
+        return found;
+    });
 }
 
 } // namespace velmora

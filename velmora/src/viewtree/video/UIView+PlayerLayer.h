@@ -13,10 +13,11 @@ std::shared_ptr<AVPlayerLayer> velmoraAVPlayerLayer(UIView& view);
 // Stores layer (or an empty box for none). Any thread.
 void setVelmoraAVPlayerLayer(UIView& view, const std::shared_ptr<AVPlayerLayer>& layer);
 
-// The search for view's player layer: keeps the stored layer while it is still a direct sublayer
-// of view's own layer; otherwise stores the first direct sublayer that is a player layer, or
-// none. Deeper layers, subviews and the view's own backing layer are not searched. Gives what
-// it leaves stored. Any thread: the layers are read on the main thread.
+// The search for view's player layer among the direct sublayers of view's own layer: the stored
+// layer while it is still one of them, otherwise the first of them that is a player layer, which
+// is stored; none when none of them is (what is stored then stays, and is not reported). Deeper
+// layers, subviews and the view's own backing layer are not searched. Any thread: the layers are
+// read on the main thread.
 std::shared_ptr<AVPlayerLayer> findAVPlayerLayer(UIView& view);
 
 } // namespace velmora

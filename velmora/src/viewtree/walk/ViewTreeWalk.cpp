@@ -31,25 +31,20 @@ using Children = std::vector<std::shared_ptr<UIView>>;
 // is read through them.
 class WalkAhead final {
 public:
-    explicit WalkAhead(ViewClasses& classes)
-        : classes_(classes)
-    {
-    }
-
     // Before the walk visits children[index]: the lines of the sibling after next, the next
-    // sibling's list of children, this child's first child. Each is asked once the step before
-    // has brought in what it needs.
-    void beforeVisiting(const Children& children, std::size_t index)
+    // sibling's list of subviews, this child's first subview (a stack view's arranged subviews
+    // are among its subviews). Each is asked once the step before has brought in what it needs.
+    static void beforeVisiting(const Children& children, std::size_t index)
     {
         if (index == 0 && children.size() > 1)
             hintView(*children[1]);
         if (index + 2 < children.size())
             hintView(*children[index + 2]);
         if (index + 1 < children.size()) {
-            if (const auto& next = childrenOf(*children[index + 1]); !next.empty())
+            if (const auto& next = children[index + 1]->subviews(); !next.empty())
                 __builtin_prefetch(next.data());
         }
-        if (const auto& grandchildren = childrenOf(*children[index]); !grandchildren.empty())
+        if (const auto& grandchildren = children[index]->subviews(); !grandchildren.empty())
             hintView(*grandchildren.front());
     }
 
@@ -67,13 +62,6 @@ public:
 private:
     static constexpr std::uintptr_t cacheLineBytes = 64;
     static constexpr std::uintptr_t viewLinesHinted = 8;
-
-    const Children& childrenOf(const UIView& view)
-    {
-        return elementChildrenInPlace(view, classes_.of(view).isStackView);
-    }
-
-    ViewClasses& classes_;
 };
 
 // One walk, depth first with a stack of its own, so that no depth of tree can exhaust the
@@ -84,14 +72,13 @@ public:
         : rules_(rules)
         , reader_(reader)
         , output_(output)
-        , ahead_(classes_)
     {
     }
 
     std::size_t run(UIView& start)
     {
         WalkAhead::hintView(start);
-        if (!open(nullptr, start))
+        if (!open(nullptr, start, classes_.of(start)))
             return depth();
         while (!levels_.empty()) {
             Level& level = levels_.back();
@@ -99,19 +86,20 @@ public:
                 close();
                 continue;
             }
-            ahead_.beforeVisiting(*level.children, level.next);
+            WalkAhead::beforeVisiting(*level.children, level.next);
             // Held while it is read: a read is not expected to change a view's subviews, but one
             // that did could not free the view under the walk. The list itself is read in place,
             // by index, for the same reason.
             auto child = (*level.children)[level.next++];
-            if (rules_.leavesOutOverlay && classes_.of(*child).isOverlay)
+            const ViewClass& viewClass = classes_.of(*child);
+            if (rules_.leavesOutOverlay && viewClass.isOverlay)
                 continue;
             if (rules_.depthLimit && levels_.size() >= *rules_.depthLimit) {
                 leftDeeperOut_ = true;
                 continue;
             }
             UIView& view = *child;
-            if (!open(std::move(child), view))
+            if (!open(std::move(child), view, viewClass))
                 return depth();
         }
         return depth();
@@ -127,9 +115,8 @@ private:
     };
 
     // False when the output stops the walk.
-    bool open(std::shared_ptr<UIView> holder, UIView& view)
+    bool open(std::shared_ptr<UIView> holder, UIView& view, const ViewClass& viewClass)
     {
-        const ViewClass& viewClass = classes_.of(view);
         levels_.push_back({std::move(holder), ViewReading(view, viewClass)});
         Level& level = levels_.back();
         deepest_ = std::max(deepest_, levels_.size());
@@ -162,7 +149,6 @@ private:
     ElementReader* reader_;
     ViewTreeOutput& output_;
     ViewClasses classes_;
-    WalkAhead ahead_;
     std::vector<Level> levels_;
     // One element's attributes at a time: each goes to the output when its element opens.
     ElementAttributes attributes_;

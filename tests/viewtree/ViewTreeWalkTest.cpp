@@ -74,6 +74,15 @@ public:
     bool hasNavigationMarkerGroups() const override { return false; }
 };
 
+// A view whose own backing layer is a player layer.
+class PlayerBackedView final : public UIView {
+public:
+    PlayerBackedView()
+        : UIView(CGRectMake(0, 0, 100, 50), std::make_shared<AVPlayerLayer>())
+    {
+    }
+};
+
 std::shared_ptr<AVPlayerLayer> playingLayer()
 {
     auto player = std::make_shared<AVPlayer>(NSURL::URLWithString("https://media.example.test/clip"));
@@ -202,4 +211,35 @@ TEST_F(ViewTreeWalkTest, NoElementDeeperThanTheLimitIsOpenedAndTheDepthSaysThere
     RecordingOutput whole;
     EXPECT_EQ(walkViewTree(*window_, limited, nullptr, whole), 6u);
     EXPECT_EQ(whole.elements.size(), 6u);
+}
+
+TEST_F(ViewTreeWalkTest, AWalkFindsPlayerLayersAmongSublayersAsTheSearchAloneDoes)
+{
+    // A subview backed by a player layer, among others.
+    const auto backedParent = addTo<UIView>(window_);
+    addTo<UIView>(backedParent);
+    addTo<PlayerBackedView>(backedParent);
+    addTo<UILabel>(backedParent);
+    // A player layer of its own between its subviews' layers.
+    const auto layerParent = addTo<UIView>(window_);
+    addTo<UIView>(layerParent);
+    addTo<UIView>(layerParent);
+    layerParent->layer()->insertSublayer(playingLayer(), 1);
+    // Neither: a plain layer of its own, plain subviews.
+    const auto plainParent = addTo<UIView>(window_);
+    addTo<UIView>(plainParent);
+    plainParent->layer()->insertSublayer(std::make_shared<CALayer>(), 0);
+
+    BasicAndGeometryReader reader;
+    RecordingOutput output;
+    ASSERT_TRUE(walkViewTree(*window_, {}, &reader, output));
+    std::map<UIView*, std::string> names;
+    for (const auto& element : output.elements) {
+        EXPECT_EQ(element.attributes, readAlone(*element.view));
+        names[element.view] = element.attributes.at("name");
+    }
+    EXPECT_EQ(names[backedParent.get()], "VideoPlayer");
+    EXPECT_EQ(names[layerParent.get()], "VideoPlayer");
+    EXPECT_EQ(names[plainParent.get()], "UIView");
+    EXPECT_EQ(names[backedParent->subviews()[1].get()], "PlayerBackedView") << "its own layer is no sublayer";
 }

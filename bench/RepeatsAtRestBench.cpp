@@ -15,6 +15,7 @@
 #include "scene/TVDemoScene.h"
 
 #include <Foundation/NSRunLoop.h>
+#include <Foundation/NSTimer.h>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -62,12 +63,20 @@ std::uintmax_t agentLogBytes()
     return error ? 0 : size;
 }
 
+// Runs the main run loop for seconds as an app's does, asleep until there is work; runUntil()
+// would look at its condition every few milliseconds, a cost of the benchmark's own.
+void runFor(double seconds)
+{
+    NSTimer::scheduledTimer(seconds, /*repeats=*/false, [](NSTimer&) { NSRunLoop::mainRunLoop().stop(); });
+    NSRunLoop::mainRunLoop().run();
+}
+
 // Cores used over the next `seconds` of real time, the main run loop running.
 double coresOver(double seconds)
 {
     const double before = processorSeconds();
     const auto start = std::chrono::steady_clock::now();
-    NSRunLoop::mainRunLoop().runUntil([] { return false; }, seconds);
+    runFor(seconds);
     return (processorSeconds() - before) / secondsSince(start);
 }
 
@@ -126,14 +135,14 @@ static void BM_RepeatsAfterTheServerDropsTheConnection(benchmark::State& state)
         }
         {
             Drain drain(*server);
-            NSRunLoop::mainRunLoop().runUntil([] { return false; }, 1.0);
+            runFor(1.0);
             served.push_back(coresOver(servedSeconds));
             if (!drain.dropConnection()) {
                 state.SkipWithError("the agent sent nothing more while served");
                 break;
             }
         }
-        NSRunLoop::mainRunLoop().runUntil([] { return false; }, restStartsAfterSeconds);
+        runFor(restStartsAfterSeconds);
         const auto logBefore = agentLogBytes();
         offline.push_back(coresOver(restSeconds));
         logRates.push_back(static_cast<double>(agentLogBytes() - logBefore) / 1e3 / restSeconds);

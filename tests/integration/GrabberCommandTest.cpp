@@ -16,6 +16,7 @@
 #include <cctype>
 #include <cstdint>
 #include <deque>
+#include <numeric>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -287,6 +288,47 @@ TEST_F(GrabberCommandTest, OddIntervalsAreAnsweredAndTheAgentStaysUp)
         const auto replies = grabberReplies();
         return std::find(replies.begin(), replies.end(), answer) != replies.end();
     }));
+}
+
+// Thirty lookups repeating every 100 ms, and the server drops the connection. From 3 to 8 seconds
+// after, no lookup runs (none logs its run), and nothing else is logged either; once the agent is
+// connected again, every chain answers at once and goes on.
+TEST_F(GrabberCommandTest, RepeatsRestWhileNoServerListensAndAnswerOnceOneDoes)
+{
+    constexpr std::int64_t firstUid = 100;
+    constexpr std::int64_t chains = 30;
+    for (auto uid = firstUid; uid < firstUid + chains; ++uid) {
+        server().sendText(grabberFrame({{"type", "elementProps"}, {"uid", uid}, {"repeatInterval", 100},
+            {"selector", {{"text", "Play"}}}}));
+    }
+    for (std::size_t round = 1; round <= 3; ++round) {
+        if (round > 1)
+            advance(0.1);
+        ASSERT_TRUE(runUntil([&] { return grabberReplies().size() == round * chains; }, 60.0));
+    }
+
+    server().dropConnection();
+    ASSERT_TRUE(waitForLog("Unknown event case received peerClosed"));
+    ASSERT_TRUE(runUntil([&] { return shownStatuses().back() == velmora::DeviceStatus::offline; }));
+    advance(3.0);
+    const auto linesAtThreeSeconds = loggedLineCount();
+    for (int step = 0; step < 50; ++step)
+        advance(0.1);
+    EXPECT_EQ(loggedLineCount(), linesAtThreeSeconds);
+
+    const auto before = grabberReplies().size();
+    ASSERT_TRUE(connect(2));
+    ASSERT_TRUE(runUntil([&] { return grabberReplies().size() >= before + chains; }, 60.0));
+    std::vector<std::int64_t> answered;
+    for (auto index = before; index < before + chains; ++index)
+        answered.push_back(grabberReplies()[index].value("uid", std::int64_t {0}));
+    std::sort(answered.begin(), answered.end());
+    std::vector<std::int64_t> expected(chains);
+    std::iota(expected.begin(), expected.end(), firstUid);
+    EXPECT_EQ(answered, expected);
+    for (auto uid = firstUid; uid < firstUid + chains; ++uid)
+        server().sendText(grabberFrame({{"type", "cancelInterval"}, {"cancelInterval", uid}}));
+    settle();
 }
 
 // The sample app started on its Search tab, for typing.

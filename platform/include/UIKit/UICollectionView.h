@@ -66,7 +66,7 @@ private:
     // Places only the last cell, which nothing else moved for; false when the others must move
     // too, because the width changed since they were placed.
     bool arrangeLastCell(UICollectionViewCell& cell);
-    // The frame of the cell at position (0 for the first) of count, and the content's height.
+    // The frame of the cell at position (0 for the first); the content's height for count cells.
     CGRect frameForCell(std::size_t position) const;
     double contentHeight(std::size_t count) const;
     // How many more items fit across after the first (floor, not converted: a huge width would

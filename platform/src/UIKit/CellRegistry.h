@@ -62,7 +62,7 @@ public:
         auto replaced = cellAt(indexPath);
         if (replaced)
             indexPaths_.erase(replaced.get());
-        const auto [slot, added] = cells_.insert_or_assign(indexPath, cell);
+        const auto slot = cells_.insert_or_assign(indexPath, cell).first;
         indexPaths_.insert_or_assign(cell.get(), indexPath);
         bool isLast = std::next(slot) == cells_.end();
         if (cell->superview().get() != &holder)

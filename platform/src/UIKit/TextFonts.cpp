@@ -1,0 +1,59 @@
+#include "TextFonts.h"
+
+#include "Foundation/NSThread.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+#include <string>
+
+// A fontconfig configuration that knows only the platform's two faces: no machine's own
+// configuration, fonts or caches take part. None when a face is missing.
+static FcConfig* platformFontConfig()
+{
+    FcConfig* config = FcConfigCreate();
+    if (!config)
+        return nullptr;
+    for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
+        const std::string path = std::string(VELMORA_FONT_DIR) + "/" + file;
+        if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str()))) {
+            FcConfigDestroy(config);
+            return nullptr;
+        }
+    }
+    return config;
+}
+
+static PangoContext* makePlatformTextContext()
+{
+    PangoFontMap* fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+    // Without the faces the machine's configuration stands in: text then still shows, though
+    // not measured as it is elsewhere.
+    if (FcConfig* config = platformFontConfig()) {
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap), config);
+        FcConfigDestroy(config); // the font map holds its own reference
+    }
+    PangoContext* context = pango_font_map_create_context(fontMap);
+    g_object_unref(fontMap); // the context holds it
+    // Neither the locale nor the target surface may change how a text is set.
+    pango_context_set_language(context, pango_language_from_string("en-us"));
+    pango_context_set_base_dir(context, PANGO_DIRECTION_LTR);
+    pango_context_set_round_glyph_positions(context, FALSE);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_subpixel_order(options, CAIRO_SUBPIXEL_ORDER_DEFAULT);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    return context;
+}
+
+PangoContext* platformTextContext()
+{
+    assertMainThread();
+    // Kept to the end of the process: texts laid out in it may live as long.
+    static PangoContext* const context = makePlatformTextContext();
+    return context;
+}

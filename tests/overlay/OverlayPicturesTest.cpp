@@ -69,6 +69,12 @@ static bool near(const CGImage::Pixel& pixel, const CGColor& color, int toleranc
     return close(pixel.red, color.red) && close(pixel.green, color.green) && close(pixel.blue, color.blue);
 }
 
+// A view's frame in the window.
+static CGRect windowFrame(const UIView& view)
+{
+    return view.convertRect(view.bounds(), nullptr);
+}
+
 static bool dark(const CGImage::Pixel& pixel)
 {
     return pixel.red < 40 && pixel.green < 40 && pixel.blue < 40;
@@ -106,6 +112,8 @@ TEST_F(OverlayPicturesTest, TheBadgeInEachStatus)
             EXPECT_TRUE(near(pixelOf(*image, dot.x, dot.y), badgeColor(c.status)->CGColor()));
         const CGPoint panel = inWindow(*badge.vwLogoAndStatus, {5, 35});
         EXPECT_TRUE(dark(pixelOf(*image, panel.x, panel.y))) << "the dark panel";
+        EXPECT_TRUE(showsWholeText(*badge.lblStatus));
+        EXPECT_LE(CGRectGetMaxX(windowFrame(*badge.lblStatus)), CGRectGetMaxX(windowFrame(*badge.vwStatus)));
     }
 
     presenter->showDeviceStatus({DeviceStatus::connected, "rack-7.lab.example"});
@@ -115,6 +123,8 @@ TEST_F(OverlayPicturesTest, TheBadgeInEachStatus)
     const CGPoint border = inWindow(server, {1, server.bounds().size.height / 2});
     EXPECT_TRUE(near(pixelOf(*image, border.x, border.y), CGColor {89 / 255.0, 225 / 255.0, 91 / 255.0, 1}))
         << "the green border of the server area";
+    EXPECT_TRUE(showsWholeText(*controller().badge()->lblServer));
+    EXPECT_LE(CGRectGetMaxX(windowFrame(*controller().badge()->lblServer)), CGRectGetMaxX(windowFrame(server)));
 }
 
 TEST_F(OverlayPicturesTest, ASelectionWithThePointer)
@@ -171,12 +181,6 @@ TEST_F(OverlayPicturesTest, MessagesUnderTheBadge)
     const CGRect badgeFrame = badge.convertRect(badge.bounds(), scene.window);
     const auto& newest = *controller().previewStack()->arrangedSubviews().front();
     EXPECT_EQ(newest.convertRect(newest.bounds(), scene.window).origin.y, CGRectGetMaxY(badgeFrame) + 10);
-}
-
-// A label's frame in the window.
-static CGRect windowFrame(const UIView& view)
-{
-    return view.convertRect(view.bounds(), nullptr);
 }
 
 TEST_F(OverlayPicturesTest, TitlesShortWideAndLongAndALongDescription)

@@ -4,6 +4,7 @@
 
 #include <QuartzCore/CALayer.h>
 #include <QuartzCore/CGImage.h>
+#include <UIKit/UIColor.h>
 #include <UIKit/UIFont.h>
 #include <UIKit/UIImage.h>
 #include <UIKit/UILabel.h>
@@ -11,19 +12,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
-// The text a label draws, for the checks below: the label's layer alone over nothing, so that
-// every pixel with some alpha is ink.
+// The text a label draws, for the checks below: the label's layer alone over nothing, where a
+// pixel is ink when it differs from the label's background (none: when it has some alpha).
 class LabelInk {
 public:
     explicit LabelInk(const UILabel& label)
         : picture_(renderLayer(*label.layer()))
         , size_(label.bounds().size)
     {
+        if (label.backgroundColor())
+            background_ = label.backgroundColor()->CGColor();
     }
 
     // Whether a pixel of column x in rows [top, bottom) is ink.
@@ -91,11 +96,20 @@ private:
             return false;
         const auto pixel
             = picture_->CGImage()->pixelAt(static_cast<std::size_t>(x), static_cast<std::size_t>(y));
-        return pixel && pixel->alpha > 48;
+        if (!pixel)
+            return false;
+        if (!background_)
+            return pixel->alpha > 48;
+        const auto differs = [](std::uint8_t value, double component) {
+            return std::abs(int(value) - int(component * 255 + 0.5)) > 48;
+        };
+        return differs(pixel->red, background_->red) || differs(pixel->green, background_->green)
+            || differs(pixel->blue, background_->blue);
     }
 
     std::shared_ptr<UIImage> picture_;
     CGSize size_;
+    std::optional<CGColor> background_;
 };
 
 // Whether the last line of label ends (or, for atStart, begins) in "…": its outermost ink is
@@ -150,14 +164,14 @@ inline ::testing::AssertionResult showsWholeText(const UILabel& label)
 }
 
 // Whether no text of label is cut off by its bounds: it is as high as its lines, and as wide
-// as its text or it ends in "…".
+// as its text or it ends in "…" (at the left for a right-to-left text).
 inline ::testing::AssertionResult fitsItsText(const UILabel& label)
 {
     const CGSize needed = label.intrinsicContentSize();
     const CGSize room = label.bounds().size;
     if (room.height < needed.height)
         return ::testing::AssertionFailure() << "room " << room.height << " high for " << needed.height;
-    if (room.width < needed.width && !endsInEllipsis(label))
+    if (room.width < needed.width && !endsInEllipsis(label) && !endsInEllipsis(label, /*atStart=*/true))
         return ::testing::AssertionFailure()
             << "room " << room.width << " wide for " << needed.width << ", and no ellipsis";
     return ::testing::AssertionSuccess();

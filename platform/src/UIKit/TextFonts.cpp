@@ -1,5 +1,7 @@
 #include "TextFonts.h"
 
+#include "PangoCallScope.h"
+
 #include "Foundation/NSThread.h"
 
 #include <fontconfig/fontconfig.h>
@@ -27,6 +29,7 @@ static FcConfig* platformFontConfig()
 
 static PangoContext* makePlatformTextContext()
 {
+    const PangoCallScope scope;
     PangoFontMap* fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
     // Without the faces the machine's configuration stands in: text then still shows, though
     // not measured as it is elsewhere.

@@ -1,5 +1,6 @@
 #include "TextLayout.h"
 
+#include "PangoCallScope.h"
 #include "QuartzCore/CairoDrawing.h"
 #include "TextFonts.h"
 
@@ -20,6 +21,7 @@ constexpr double largestPointSize = 100'000;
 
 void TextLayout::ReleaseLayout::operator()(PangoLayout* layout) const noexcept
 {
+    const PangoCallScope scope;
     g_object_unref(layout);
 }
 
@@ -102,6 +104,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, double wid
     assertMainThread();
     if (text.empty() || !std::isfinite(style.pointSize) || style.pointSize <= 0)
         return;
+    const PangoCallScope scope;
     layout_.reset(pango_layout_new(platformTextContext()));
     PangoLayout* layout = layout_.get();
     PangoFontDescription* font = pango_font_description_new();
@@ -199,6 +202,7 @@ void TextLayout::draw(cairo_t* cairo, const CGRect& bounds, const CGColor& color
     assertMainThread();
     if (!layout_ || !isDrawable(bounds))
         return;
+    const PangoCallScope scope;
     cairo_save(cairo);
     cairo_new_path(cairo);
     cairo_rectangle(cairo, bounds.origin.x, bounds.origin.y, bounds.size.width, bounds.size.height);

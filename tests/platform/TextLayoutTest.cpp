@@ -1,6 +1,8 @@
 // How the platform's views set text: through a label, laid out by Pango, seen in what it draws.
 
+#include "support/ChildProcessCheck.h"
 #include "support/LabelInk.h"
+#include "support/TemporaryDirectory.h"
 
 #include <UIKit/NSLineBreakMode.h>
 #include <UIKit/NSTextAlignment.h>
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -128,4 +131,44 @@ TEST(TextLayoutTest, ANulOrBrokenUTF8IsSetAsAReplacementCharacter)
                   CGSizeZero)
                   ->intrinsicContentSize(),
         withNul->intrinsicContentSize());
+}
+
+// What a label of 20 points shows of text, as a text: its size and the columns of its ink.
+static std::string drawnSignature(const std::string& text)
+{
+    const CGSize size = makeLabel(text, CGSizeZero)->intrinsicContentSize();
+    std::string signature = std::to_string(size.width) + "x" + std::to_string(size.height) + ":";
+    for (const auto& [first, last] :
+        LabelInk(*makeLabel(text, size)).inkRuns(0, static_cast<int>(size.height)))
+        signature += " " + std::to_string(first) + "-" + std::to_string(last);
+    return signature;
+}
+
+TEST(TextLayoutTest, TheMachinesFontConfigurationAndLocaleChangeNothing)
+{
+    // A configuration that would prefer the serif face, hint fully and turn antialiasing off.
+    TemporaryDirectory folder;
+    folder.writeFile("fonts.conf",
+        "<?xml version=\"1.0\"?>\n<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir>"
+        "<alias><family>DejaVu Sans</family><prefer><family>DejaVu Serif</family></prefer></alias>"
+        "<match target=\"font\"><edit name=\"hintstyle\"><const>hintfull</const></edit>"
+        "<edit name=\"antialias\"><bool>false</bool></edit></match></fontconfig>\n");
+    const std::string text = "Play \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D mmm";
+    // In children, whose fonts are set up after the variables are; each writes what it drew.
+    const auto drawn = [&](bool configured) {
+        const std::string name = configured ? "configured" : "plain";
+        const auto outcome = runInChildProcess([&]() -> ChildOutcome {
+            if (configured) {
+                ::setenv("FONTCONFIG_FILE", folder.pathOf("fonts.conf").c_str(), 1);
+                ::setenv("LC_ALL", "ja_JP.UTF-8", 1);
+            }
+            folder.writeFile(name, drawnSignature(text));
+            return ChildOutcome::passed();
+        });
+        EXPECT_EQ(outcome.kind, ChildOutcome::Kind::passed) << outcome.message;
+        return folder.readFile(name);
+    };
+    const std::string plain = drawn(false);
+    EXPECT_FALSE(plain.empty());
+    EXPECT_EQ(drawn(true), plain);
 }

@@ -8,7 +8,11 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 
 // A fontconfig configuration that knows only the platform's two faces: no machine's own
 // configuration, fonts or caches take part. None when a face is missing.
@@ -59,4 +63,33 @@ PangoContext* platformTextContext()
     // Kept to the end of the process: texts laid out in it may live as long.
     static PangoContext* const context = makePlatformTextContext();
     return context;
+}
+
+// Far above any size a screen shows, and within Pango's integer units.
+constexpr double largestPointSize = 100'000;
+
+PangoFontDescription* newPlatformFont(double pointSize, bool bold)
+{
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family_static(font, platformFontFamily);
+    pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(
+        font, std::max(1.0, std::floor(std::min(pointSize, largestPointSize) * PANGO_SCALE)));
+    return font;
+}
+
+int platformLineHeight(double pointSize, bool bold)
+{
+    assertMainThread();
+    static std::map<std::pair<double, bool>, int> heights;
+    const auto [entry, added] = heights.try_emplace({pointSize, bold}, 0);
+    if (added) {
+        const PangoCallScope scope;
+        PangoFontDescription* font = newPlatformFont(pointSize, bold);
+        PangoFontMetrics* metrics = pango_context_get_metrics(platformTextContext(), font, nullptr);
+        entry->second = pango_font_metrics_get_height(metrics);
+        pango_font_metrics_unref(metrics);
+        pango_font_description_free(font);
+    }
+    return entry->second;
 }

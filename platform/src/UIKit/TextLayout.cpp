@@ -16,8 +16,6 @@
 #include <string>
 
 constexpr double unbounded = std::numeric_limits<double>::infinity();
-// Far above any size a screen shows, and within Pango's integer units.
-constexpr double largestPointSize = 100'000;
 
 void TextLayout::ReleaseLayout::operator()(PangoLayout* layout) const noexcept
 {
@@ -98,6 +96,30 @@ static PangoEllipsizeMode ellipsizeMode(NSLineBreakMode mode)
     return PANGO_ELLIPSIZE_NONE;
 }
 
+static void setLayoutText(PangoLayout* layout, std::string_view text)
+{
+    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+}
+
+// Sets text in layout, in at most lineLimit lines (when above 0). Pango limits the lines of
+// each paragraph: past the limit, the shown lines are made one paragraph, whose last line
+// then takes the rest of the text to truncate, or ends where the limit cuts it.
+static void setText(PangoLayout* layout, const std::string& text, int lineLimit, bool truncates)
+{
+    setLayoutText(layout, text);
+    if (lineLimit <= 0 || pango_layout_get_line_count(layout) <= lineLimit)
+        return;
+    if (truncates) {
+        const auto cut
+            = static_cast<std::size_t>(pango_layout_get_line_readonly(layout, lineLimit - 1)->start_index);
+        setLayoutText(layout, joinedFrom(text, cut));
+    } else {
+        const auto end
+            = static_cast<std::size_t>(pango_layout_get_line_readonly(layout, lineLimit)->start_index);
+        setLayoutText(layout, shownUpTo(text, end));
+    }
+}
+
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, double width)
     : alignment_(style.alignment)
 {
@@ -107,20 +129,15 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, double wid
     const PangoCallScope scope;
     layout_.reset(pango_layout_new(platformTextContext()));
     PangoLayout* layout = layout_.get();
-    PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family_static(font, platformFontFamily);
-    pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_absolute_size(font, pangoUnits(std::min(style.pointSize, largestPointSize)));
+    PangoFontDescription* font = newPlatformFont(style.pointSize, style.bold);
     pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
     // Every line as high as the font's, also one whose glyphs the font lacks (shown as boxes).
-    PangoFontMetrics* metrics = pango_context_get_metrics(platformTextContext(), font, nullptr);
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(
-        attributes, pango_attr_line_height_new_absolute(pango_font_metrics_get_height(metrics)));
+        attributes, pango_attr_line_height_new_absolute(platformLineHeight(style.pointSize, style.bold)));
     pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
-    pango_font_metrics_unref(metrics);
-    pango_font_description_free(font);
 
     const int lineLimit = std::max(style.numberOfLines, 0);
     const PangoEllipsizeMode ellipsize = ellipsizeMode(style.lineBreakMode);
@@ -136,22 +153,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, double wid
         pango_layout_set_ellipsize(layout, ellipsize);
         pango_layout_set_height(layout, -lineLimit); // lines of each paragraph
     }
-    const std::string drawable = drawableText(text);
-    pango_layout_set_text(layout, drawable.data(), static_cast<int>(drawable.size()));
-    // Past the limit only when the text has several paragraphs: the shown lines become one.
-    if (lineLimit > 0 && pango_layout_get_line_count(layout) > lineLimit) {
-        if (ellipsize != PANGO_ELLIPSIZE_NONE) {
-            const auto cut = static_cast<std::size_t>(
-                pango_layout_get_line_readonly(layout, lineLimit - 1)->start_index);
-            const std::string joined = joinedFrom(drawable, cut);
-            pango_layout_set_text(layout, joined.data(), static_cast<int>(joined.size()));
-        } else {
-            const auto end
-                = static_cast<std::size_t>(pango_layout_get_line_readonly(layout, lineLimit)->start_index);
-            const std::string_view shown = shownUpTo(drawable, end);
-            pango_layout_set_text(layout, shown.data(), static_cast<int>(shown.size()));
-        }
-    }
+    setText(layout, drawableText(text), lineLimit, ellipsize != PANGO_ELLIPSIZE_NONE);
 
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);

@@ -121,7 +121,6 @@ static void setText(PangoLayout* layout, const std::string& text, int lineLimit,
 }
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, double width)
-    : alignment_(style.alignment)
 {
     assertMainThread();
     if (text.empty() || !std::isfinite(style.pointSize) || style.pointSize <= 0)
@@ -199,7 +198,8 @@ static double lineStart(NSTextAlignment alignment, bool rightToLeft, const CGRec
     return bounds.origin.x;
 }
 
-void TextLayout::draw(cairo_t* cairo, const CGRect& bounds, const CGColor& color) const
+void TextLayout::draw(
+    cairo_t* cairo, const CGRect& bounds, const CGColor& color, NSTextAlignment alignment) const
 {
     assertMainThread();
     if (!layout_ || !isDrawable(bounds))
@@ -216,7 +216,7 @@ void TextLayout::draw(cairo_t* cairo, const CGRect& bounds, const CGColor& color
         PangoLayoutLine* shown = pango_layout_iter_get_line_readonly(line);
         PangoRectangle logical;
         pango_layout_line_get_extents(shown, nullptr, &logical);
-        const double start = lineStart(alignment_, shown->resolved_dir == PANGO_DIRECTION_RTL, bounds,
+        const double start = lineStart(alignment, shown->resolved_dir == PANGO_DIRECTION_RTL, bounds,
             static_cast<double>(logical.width) / PANGO_SCALE);
         const double baseline = static_cast<double>(pango_layout_iter_get_baseline(line)) / PANGO_SCALE;
         cairo_move_to(cairo, start - static_cast<double>(logical.x) / PANGO_SCALE, top + baseline);

@@ -12,11 +12,10 @@
 
 typedef struct _PangoLayout PangoLayout;
 
-// How a view sets its text.
+// How a view sets its text into lines.
 struct TextStyle {
     double pointSize = 17;
     bool bold = false;
-    NSTextAlignment alignment = NSTextAlignment::natural;
     int numberOfLines = 1; // 0 or less: every line
     NSLineBreakMode lineBreakMode = NSLineBreakMode::byTruncatingTail;
 
@@ -37,9 +36,9 @@ public:
     // Whether laying the text out for width would set the same lines: true from the lines'
     // own width up to the width they were laid out for.
     bool fitsWidth(double width) const;
-    // Draws the lines in color within bounds, each aligned as the style says, together
-    // centred vertically; nothing shows outside bounds.
-    void draw(cairo_t* cairo, const CGRect& bounds, const CGColor& color) const;
+    // Draws the lines in color within bounds, each aligned as alignment says, together centred
+    // vertically; nothing shows outside bounds.
+    void draw(cairo_t* cairo, const CGRect& bounds, const CGColor& color, NSTextAlignment alignment) const;
 
 private:
     struct ReleaseLayout {
@@ -47,7 +46,6 @@ private:
     };
 
     std::unique_ptr<PangoLayout, ReleaseLayout> layout_; // none for no text
-    NSTextAlignment alignment_;
     double width_ = 0; // the lines' own, in points
     double height_ = 0;
     double narrowest_ = 0; // the widths the lines stay the same for

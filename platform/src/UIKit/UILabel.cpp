@@ -33,10 +33,10 @@ void UILabel::updateLayer()
     text.text = text_.value_or("");
     text.style.pointSize = font_->pointSize();
     text.style.bold = (font_->fontDescriptor().symbolicTraits() & UIFontDescriptorTraitBold) != 0;
-    text.style.alignment = textAlignment_;
     text.style.numberOfLines = numberOfLines_;
     text.style.lineBreakMode = lineBreakMode_;
     text.color = textColor_->CGColor();
+    text.alignment = textAlignment_;
     textLayer().setLabelText(std::move(text));
 }
 

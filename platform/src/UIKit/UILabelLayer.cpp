@@ -10,6 +10,7 @@ void UILabelLayer::setLabelText(UILabelText text)
 {
     assertMainThread();
     color_ = text.color;
+    alignment_ = text.alignment;
     text_.setText(std::move(text.text), text.style);
 }
 
@@ -22,5 +23,5 @@ CGSize UILabelLayer::textSize(double width) const
 void UILabelLayer::drawInContext(CGContext& context) const
 {
     const CGRect area = bounds();
-    text_.layout(area.size.width).draw(context.backing().cairo.get(), area, color_);
+    text_.layout(area.size.width).draw(context.backing().cairo.get(), area, color_, alignment_);
 }

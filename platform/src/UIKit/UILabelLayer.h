@@ -4,6 +4,7 @@
 
 #include "QuartzCore/CALayer.h"
 #include "QuartzCore/CGColor.h"
+#include "UIKit/NSTextAlignment.h"
 
 #include <string>
 
@@ -12,6 +13,7 @@ struct UILabelText {
     std::string text;
     TextStyle style;
     CGColor color;
+    NSTextAlignment alignment = NSTextAlignment::natural;
 };
 
 // The backing layer of a label, "_UILabelLayer" as on the platform: holds the label's text laid
@@ -29,6 +31,7 @@ protected:
 
 private:
     CGColor color_;
+    NSTextAlignment alignment_ = NSTextAlignment::natural;
     // Laid out again only when the text or its style changes.
     mutable LabelTextLayout text_;
 };

@@ -4,6 +4,7 @@
 #include "scene/DemoStyle.h"
 #include "scene/TVDemoIdentifiers.h"
 
+#include <Dispatch/Dispatch.h>
 #include <QuartzCore/CALayer.h>
 #include <UIKit/UIFont.h>
 #include <UIKit/UILabel.h>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace tvdemo {
 
@@ -96,11 +98,30 @@ void SearchViewController::viewDidLoad()
     codeField_->setDelegate(self);
 }
 
-void SearchViewController::searchBarTextDidChange(UISearchBar&, const std::string& searchText)
+void SearchViewController::searchBarTextDidChange(UISearchBar&, const std::string&)
 {
-    searches_.push_back(searchText);
-    results_->setText(
-        searchText.empty() ? "Type to search the catalogue" : "Results for \u201C" + searchText + "\u201D");
+    if (std::exchange(isShowingResultsSoon_, true))
+        return;
+    dispatch_async(dispatch_get_main_queue(),
+        [weakSelf = std::weak_ptr(std::static_pointer_cast<SearchViewController>(shared_from_this()))] {
+            if (const auto self = weakSelf.lock(); self && self->isShowingResultsSoon_)
+                self->showResults();
+        });
+}
+
+void SearchViewController::searchBarTextDidEndEditing(UISearchBar& searchBar)
+{
+    showResults();
+    searches_.push_back(searchBar.text());
+    if (searches_.size() > rememberedSearches)
+        searches_.pop_front();
+}
+
+void SearchViewController::showResults()
+{
+    isShowingResultsSoon_ = false;
+    const std::string& text = searchBar_->text();
+    results_->setText(text.empty() ? "Type to search the catalogue" : "Results for \u201C" + text + "\u201D");
 }
 
 bool SearchViewController::textField(UITextField&, NSRange, const std::string& replacementString)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class UIFont;
 class UITextFieldDelegate;
@@ -30,6 +31,9 @@ public:
     /// Never none: "" until set, and again when set to none.
     const std::string& text() const { return text_; }
     void setText(std::optional<std::string> text);
+    /// Adds text at the end, where typing goes. The text grows in place, so typing a long text
+    /// a character at a time costs no more per character as it grows. Calls no delegate.
+    void insertText(std::string_view text);
     /// None by default.
     const std::optional<std::string>& placeholder() const { return placeholder_; }
     void setPlaceholder(std::optional<std::string> placeholder);

@@ -26,6 +26,12 @@ void UITextField::setText(std::optional<std::string> text)
     text_ = std::move(text).value_or("");
 }
 
+void UITextField::insertText(std::string_view text)
+{
+    assertMainThread();
+    text_.append(text);
+}
+
 void UITextField::setPlaceholder(std::optional<std::string> placeholder)
 {
     assertMainThread();

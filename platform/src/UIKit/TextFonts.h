@@ -1,7 +1,6 @@
 #pragma once
 
-typedef struct _PangoContext PangoContext;
-typedef struct _PangoFontDescription PangoFontDescription;
+#include "PangoHandles.h"
 
 // The Pango context that every text of the platform is laid out in: the DejaVu Sans faces of
 // fonts-dejavu-core only, whatever else the machine has installed or configured, with
@@ -12,8 +11,8 @@ PangoContext* platformTextContext();
 // The family that platformTextContext() holds.
 inline constexpr const char* platformFontFamily = "DejaVu Sans";
 
-// A font of platformFontFamily at a size in points, bold or regular; the caller frees it.
-PangoFontDescription* newPlatformFont(double pointSize, bool bold);
+// A font of platformFontFamily at a size in points, bold or regular.
+PangoFontDescriptionHandle platformFont(double pointSize, bool bold);
 
 // The height of a line of that font, in Pango units. Asking Pango for a font's metrics
 // takes about half of laying out a short label, so each size and weight is asked once.

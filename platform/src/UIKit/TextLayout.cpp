@@ -17,12 +17,6 @@
 
 constexpr double unbounded = std::numeric_limits<double>::infinity();
 
-void TextLayout::ReleaseLayout::operator()(PangoLayout* layout) const noexcept
-{
-    const PangoCallScope scope;
-    g_object_unref(layout);
-}
-
 // Pango takes well-formed UTF-8 without NULs: anything else is set as U+FFFD.
 static std::string drawableText(std::string_view text)
 {
@@ -128,15 +122,12 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, double wid
     const PangoCallScope scope;
     layout_.reset(pango_layout_new(platformTextContext()));
     PangoLayout* layout = layout_.get();
-    PangoFontDescription* font = newPlatformFont(style.pointSize, style.bold);
-    pango_layout_set_font_description(layout, font);
-    pango_font_description_free(font);
-    // Every line as high as the font's, also one whose glyphs the font lacks (shown as boxes).
-    PangoAttrList* attributes = pango_attr_list_new();
-    pango_attr_list_insert(
-        attributes, pango_attr_line_height_new_absolute(platformLineHeight(style.pointSize, style.bold)));
-    pango_layout_set_attributes(layout, attributes);
-    pango_attr_list_unref(attributes);
+    pango_layout_set_font_description(layout, platformFont(style.pointSize, style.bold).get());
+    // Every line as high as the font's, also one whose glyphs the fonts lack (shown as boxes).
+    const PangoAttrListHandle attributes(pango_attr_list_new());
+    pango_attr_list_insert(attributes.get(),
+        pango_attr_line_height_new_absolute(platformLineHeight(style.pointSize, style.bold)));
+    pango_layout_set_attributes(layout, attributes.get());
 
     const int lineLimit = std::max(style.numberOfLines, 0);
     const PangoEllipsizeMode ellipsize = ellipsizeMode(style.lineBreakMode);
@@ -211,17 +202,16 @@ void TextLayout::draw(
     cairo_clip(cairo);
     setSourceColor(cairo, color);
     const double top = bounds.origin.y + std::round((bounds.size.height - height_) / 2);
-    PangoLayoutIter* line = pango_layout_get_iter(layout_.get());
+    const PangoLayoutIterHandle line(pango_layout_get_iter(layout_.get()));
     do {
-        PangoLayoutLine* shown = pango_layout_iter_get_line_readonly(line);
+        PangoLayoutLine* shown = pango_layout_iter_get_line_readonly(line.get());
         PangoRectangle logical;
         pango_layout_line_get_extents(shown, nullptr, &logical);
         const double start = lineStart(alignment, shown->resolved_dir == PANGO_DIRECTION_RTL, bounds,
             static_cast<double>(logical.width) / PANGO_SCALE);
-        const double baseline = static_cast<double>(pango_layout_iter_get_baseline(line)) / PANGO_SCALE;
+        const double baseline = static_cast<double>(pango_layout_iter_get_baseline(line.get())) / PANGO_SCALE;
         cairo_move_to(cairo, start - static_cast<double>(logical.x) / PANGO_SCALE, top + baseline);
         pango_cairo_show_layout_line(cairo, shown);
-    } while (pango_layout_iter_next_line(line));
-    pango_layout_iter_free(line);
+    } while (pango_layout_iter_next_line(line.get()));
     cairo_restore(cairo);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PangoHandles.h"
+
 #include "QuartzCore/CGColor.h"
 #include "QuartzCore/CGRect.h"
 #include "UIKit/NSLineBreakMode.h"
@@ -7,10 +9,7 @@
 
 #include <cairo.h>
 
-#include <memory>
 #include <string_view>
-
-typedef struct _PangoLayout PangoLayout;
 
 // How a view sets its text into lines.
 struct TextStyle {
@@ -41,11 +40,7 @@ public:
     void draw(cairo_t* cairo, const CGRect& bounds, const CGColor& color, NSTextAlignment alignment) const;
 
 private:
-    struct ReleaseLayout {
-        void operator()(PangoLayout* layout) const noexcept;
-    };
-
-    std::unique_ptr<PangoLayout, ReleaseLayout> layout_; // none for no text
+    PangoObject<PangoLayout> layout_; // none for no text
     double width_ = 0; // the lines' own, in points
     double height_ = 0;
     double narrowest_ = 0; // the widths the lines stay the same for

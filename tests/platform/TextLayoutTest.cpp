@@ -133,6 +133,19 @@ TEST(TextLayoutTest, ANulOrBrokenUTF8IsSetAsAReplacementCharacter)
         withNul->intrinsicContentSize());
 }
 
+TEST(TextLayoutTest, CJKTextIsDrawnInGlyphsNotAsBoxes)
+{
+    // "一" is one thin stroke across; the box drawn for a glyph no face has is nearly as high
+    // as the line.
+    const auto label = makeLabel("\xE4\xB8\x80", CGSizeZero);
+    const CGSize size = label->intrinsicContentSize();
+    label->setFrame({CGPointZero, size});
+    const int rows
+        = LabelInk(*label).rowsWithInk(0, static_cast<int>(size.width) - 1, 0, static_cast<int>(size.height));
+    EXPECT_GT(rows, 0);
+    EXPECT_LE(rows, 4);
+}
+
 // What a label of 20 points shows of text, as a text: its size and the columns of its ink.
 static std::string drawnSignature(const std::string& text)
 {
@@ -153,7 +166,7 @@ TEST(TextLayoutTest, TheMachinesFontConfigurationAndLocaleChangeNothing)
         "<alias><family>DejaVu Sans</family><prefer><family>DejaVu Serif</family></prefer></alias>"
         "<match target=\"font\"><edit name=\"hintstyle\"><const>hintfull</const></edit>"
         "<edit name=\"antialias\"><bool>false</bool></edit></match></fontconfig>\n");
-    const std::string text = "Play \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D mmm";
+    const std::string text = "Play \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D mmm \xE6\x97\xA5\xE6\x9C\xAC";
     // In children, whose fonts are set up after the variables are; each writes what it drew.
     const auto drawn = [&](bool configured) {
         const std::string name = configured ? "configured" : "plain";

@@ -19,8 +19,8 @@ static bool addFontFile(FcConfig& config, const std::string& path)
     return FcConfigAppFontAddFile(&config, reinterpret_cast<const FcChar8*>(path.c_str()));
 }
 
-// A fontconfig configuration that knows only the platform's two faces: no machine's own
-// configuration, fonts or caches take part. None when a face is missing.
+// A fontconfig configuration that knows only the platform's faces: no machine's own
+// configuration, fonts or caches take part. None when a DejaVu face is missing.
 static FcConfigHandle platformFontConfig()
 {
     FcConfigHandle config(FcConfigCreate());
@@ -30,6 +30,9 @@ static FcConfigHandle platformFontConfig()
         if (!addFontFile(*config, std::string(VELMORA_FONT_DIR) + "/" + file))
             return nullptr;
     }
+    // DejaVu has no CJK glyphs. Pango takes a glyph the requested family lacks from the next
+    // face that has it, so this face serves those glyphs only; without it they show as boxes.
+    addFontFile(*config, VELMORA_CJK_FONT_FILE);
     return config;
 }
 

@@ -3,11 +3,26 @@
 #include <algorithm>
 #include <utility>
 
-void LabelTextLayout::setText(std::string text, const TextStyle& style)
+void LabelTextLayout::setText(std::string text)
 {
-    if (text == text_ && style == style_)
+    if (text == text_)
         return;
     text_ = std::move(text);
+    layouts_ = {};
+}
+
+void LabelTextLayout::appendText(std::string_view text)
+{
+    if (text.empty())
+        return;
+    text_.append(text);
+    layouts_ = {};
+}
+
+void LabelTextLayout::setStyle(const TextStyle& style)
+{
+    if (style == style_)
+        return;
     style_ = style;
     layouts_ = {};
 }

@@ -5,14 +5,20 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 // A view's text in its style, with the layouts last asked of it, so that a view measured
 // and then drawn at the size it asked for draws the very lines it was measured by, and a
 // view measured again pays nothing. Main thread only.
 class LabelTextLayout {
 public:
-    // Drops the layouts when the text or the style is new.
-    void setText(std::string text, const TextStyle& style);
+    const std::string& text() const { return text_; }
+    // Each drops the layouts when what they were laid out from changes.
+    void setText(std::string text);
+    // Adds text at the end, in place: a text typed a character at a time costs no more per
+    // character as it grows, and is laid out only when next asked.
+    void appendText(std::string_view text);
+    void setStyle(const TextStyle& style);
 
     // The text's size wrapped to width; a width that is not above 0, or not finite, wraps
     // nothing.

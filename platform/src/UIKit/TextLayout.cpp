@@ -6,6 +6,7 @@
 
 #include "Foundation/NSThread.h"
 #include "Foundation/UTF8.h"
+#include "UIKit/UIFont.h"
 
 #include <pango/pangocairo.h>
 
@@ -16,6 +17,14 @@
 #include <string>
 
 constexpr double unbounded = std::numeric_limits<double>::infinity();
+
+TextStyle textStyleOf(const UIFont& font)
+{
+    TextStyle style;
+    style.pointSize = font.pointSize();
+    style.bold = (font.fontDescriptor().symbolicTraits() & UIFontDescriptorTraitBold) != 0;
+    return style;
+}
 
 // Pango takes well-formed UTF-8 without NULs: anything else is set as U+FFFD.
 static std::string drawableText(std::string_view text)
@@ -114,6 +123,34 @@ static void setText(PangoLayout* layout, const std::string& text, int lineLimit,
     }
 }
 
+// The length of text's first length bytes, less the start of a character they may end in.
+static std::size_t characterBoundaryAtOrBefore(std::string_view text, std::size_t length)
+{
+    for (int step = 0; step < 3 && length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80;
+         ++step)
+        --length;
+    return length;
+}
+
+// The first start of text that setLine() lays out; a line of a view rarely shows more.
+constexpr std::size_t firstStartLength = 256;
+
+// Sets text in layout as one line that is truncated at its tail for a width. Such a line shows
+// only the start of the text that fills the width, and laying out all of a long text costs
+// time and memory in its length (a field typed 16 MiB into would take seconds and gigabytes
+// each time it is drawn). So starts of the text, each twice as long as the one before, are
+// laid out until one is truncated, which then shows what the whole text would, or the
+// whole text is.
+static void setLine(PangoLayout* layout, std::string_view text)
+{
+    for (std::size_t length = firstStartLength; length < text.size(); length *= 2) {
+        setText(layout, drawableText(text.substr(0, characterBoundaryAtOrBefore(text, length))), 1, true);
+        if (pango_layout_is_ellipsized(layout))
+            return;
+    }
+    setText(layout, drawableText(text), 1, true);
+}
+
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, double width)
 {
     assertMainThread();
@@ -143,7 +180,10 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, double wid
         pango_layout_set_ellipsize(layout, ellipsize);
         pango_layout_set_height(layout, -lineLimit); // lines of each paragraph
     }
-    setText(layout, drawableText(text), lineLimit, ellipsize != PANGO_ELLIPSIZE_NONE);
+    if (lineLimit == 1 && ellipsize == PANGO_ELLIPSIZE_END && given)
+        setLine(layout, text);
+    else
+        setText(layout, drawableText(text), lineLimit, ellipsize != PANGO_ELLIPSIZE_NONE);
 
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);

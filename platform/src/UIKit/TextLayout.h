@@ -11,6 +11,8 @@
 
 #include <string_view>
 
+class UIFont;
+
 // How a view sets its text into lines.
 struct TextStyle {
     double pointSize = 17;
@@ -20,6 +22,9 @@ struct TextStyle {
 
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
+
+// One line in font, truncated at its tail.
+TextStyle textStyleOf(const UIFont& font);
 
 // A text laid out by Pango in the platform's fonts (TextFonts.h) for a width: wrapped at words
 // to the width when it may take several lines, at most numberOfLines lines, its last line

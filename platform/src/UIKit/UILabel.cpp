@@ -31,8 +31,7 @@ void UILabel::updateLayer()
 {
     UILabelText text;
     text.text = text_.value_or("");
-    text.style.pointSize = font_->pointSize();
-    text.style.bold = (font_->fontDescriptor().symbolicTraits() & UIFontDescriptorTraitBold) != 0;
+    text.style = textStyleOf(*font_);
     text.style.numberOfLines = numberOfLines_;
     text.style.lineBreakMode = lineBreakMode_;
     text.color = textColor_->CGColor();

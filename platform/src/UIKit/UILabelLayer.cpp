@@ -11,7 +11,8 @@ void UILabelLayer::setLabelText(UILabelText text)
     assertMainThread();
     color_ = text.color;
     alignment_ = text.alignment;
-    text_.setText(std::move(text.text), text.style);
+    text_.setText(std::move(text.text));
+    text_.setStyle(text.style);
 }
 
 CGSize UILabelLayer::textSize(double width) const

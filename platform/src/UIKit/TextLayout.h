@@ -29,7 +29,8 @@ TextStyle textStyleOf(const UIFont& font);
 // A text laid out by Pango in the platform's fonts (TextFonts.h) for a width: wrapped at words
 // to the width when it may take several lines, at most numberOfLines lines, its last line
 // truncated with "…" or cut as the line break mode says. What it measures is what it draws.
-// Bytes that are not UTF-8 are set as U+FFFD. Main thread only.
+// One line truncated at its tail is laid out only as far as it shows, so a long text costs no
+// more than its start. Bytes that are not UTF-8 are set as U+FFFD. Main thread only.
 class TextLayout {
 public:
     // A width that is not above 0, or not finite, sets every line at its own length.

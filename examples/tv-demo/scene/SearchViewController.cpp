@@ -1,6 +1,5 @@
 #include "scene/SearchViewController.h"
 
-#include "scene/ControlPainting.h"
 #include "scene/DemoStyle.h"
 #include "scene/TVDemoIdentifiers.h"
 
@@ -33,20 +32,11 @@ public:
         const double columnWidth = std::min(1100.0, width - 180);
         const double left = (width - columnWidth) / 2;
         if (auto view = bar.lock())
-            place(*view, view->placeholder(), {{left, 230}, {columnWidth, 90}});
+            view->setFrame({{left, 230}, {columnWidth, 90}});
         if (auto view = field.lock())
-            place(*view, view->placeholder(), {{left, 360}, {columnWidth * 0.5, 80}});
+            view->setFrame({{left, 360}, {columnWidth * 0.5, 80}});
         if (auto view = results.lock())
             view->setFrame({{left, 490}, {columnWidth, 60}});
-    }
-
-private:
-    // Paints the placeholder again when the field's size changes.
-    static void place(UIView& field, const std::optional<std::string>& placeholder, const CGRect& frame)
-    {
-        if (field.frame().size != frame.size)
-            paintPlaceholder(field, placeholder.value_or(""), frame.size);
-        field.setFrame(frame);
     }
 };
 
@@ -73,12 +63,16 @@ void SearchViewController::viewDidLoad()
     searchBar_->setBackgroundColor(barColor());
     searchBar_->layer()->setCornerRadius(16);
     searchBar_->setAccessibilityIdentifier(identifiers::searchBar);
+    searchBar_->searchTextField()->setFont(UIFont::systemFontOfSize(30));
+    searchBar_->searchTextField()->setTextColor(textColor());
     codeField_ = std::make_shared<UITextField>();
     codeField_->setPlaceholder("Promotion code");
     codeField_->setBorderStyle(UITextBorderStyle::roundedRect);
     codeField_->setBackgroundColor(barColor());
     codeField_->layer()->setCornerRadius(12);
     codeField_->setAccessibilityIdentifier(identifiers::searchCode);
+    codeField_->setFont(UIFont::systemFontOfSize(30));
+    codeField_->setTextColor(textColor());
     results_ = std::make_shared<UILabel>();
     results_->setFont(UIFont::systemFontOfSize(28));
     results_->setTextColor(secondaryTextColor());

@@ -57,16 +57,17 @@ void checkEncodings(std::string_view text)
 
 void checkTypedCharacters(std::string_view text)
 {
-    const auto characters = userPerceivedCharacters(text);
+    std::string typed;
+    bool anyEmpty = false;
+    forEachUserPerceivedCharacter(text, [&](std::string_view character) {
+        anyEmpty = anyEmpty || character.empty();
+        typed += character;
+    });
     if (validUTF8(std::string(text)) != text) {
-        fuzzExpect(characters.empty(), "a text that is not UTF-8 is typed as nothing");
+        fuzzExpect(typed.empty(), "a text that is not UTF-8 is typed as nothing");
         return;
     }
-    std::string typed;
-    for (const auto& character : characters) {
-        fuzzExpect(!character.empty(), "every character typed is a key");
-        typed += character;
-    }
+    fuzzExpect(!anyEmpty, "every character typed is a key");
     fuzzExpect(typed == text, "the characters typed make up the text");
 }
 

@@ -1,7 +1,7 @@
 // The readings of texts a server sends: colour patterns and hexadecimal colours, the attribute
 // text encodings, the characters a set-text command types, the platform's number and truth
-// readings. Each encoding must come back exactly through its inverse, each number through its
-// text, and a text from the characters it is typed as.
+// readings, URLs. Each encoding must come back exactly through its inverse, each number through
+// its text, a text from the characters it is typed as, and a path from its file URL.
 
 #include "support/FuzzExpectation.h"
 
@@ -12,6 +12,7 @@
 
 #include <Foundation/NSCharacterSet.h>
 #include <Foundation/NSString.h>
+#include <Foundation/NSURL.h>
 #include <Foundation/NumberText.h>
 #include <UIKit/UIColor.h>
 
@@ -56,16 +57,17 @@ void checkEncodings(std::string_view text)
 
 void checkTypedCharacters(std::string_view text)
 {
-    const auto characters = userPerceivedCharacters(text);
+    std::string typed;
+    bool anyEmpty = false;
+    forEachUserPerceivedCharacter(text, [&](std::string_view character) {
+        anyEmpty = anyEmpty || character.empty();
+        typed += character;
+    });
     if (validUTF8(std::string(text)) != text) {
-        fuzzExpect(characters.empty(), "a text that is not UTF-8 is typed as nothing");
+        fuzzExpect(typed.empty(), "a text that is not UTF-8 is typed as nothing");
         return;
     }
-    std::string typed;
-    for (const auto& character : characters) {
-        fuzzExpect(!character.empty(), "every character typed is a key");
-        typed += character;
-    }
+    fuzzExpect(!anyEmpty, "every character typed is a key");
     fuzzExpect(typed == text, "the characters typed make up the text");
 }
 
@@ -90,6 +92,26 @@ void checkNumberReadings(std::string_view text)
     (void)doubleText(leadingValue<double>(text));
 }
 
+void checkURLs(std::string_view text)
+{
+    const std::string written(text);
+    if (const auto url = NSURL::URLWithString(written)) {
+        fuzzExpect(url->absoluteString() == written, "a URL keeps the text it was made from");
+        fuzzExpect(
+            written.find(url->percentEncodedPath()) != std::string::npos, "the path is part of the text");
+        fuzzExpect(!url->host() || !url->host()->empty(), "a host is never empty");
+        fuzzExpect(
+            url->path().size() <= url->percentEncodedPath().size(), "decoding never lengthens the path");
+    }
+    // The server's texts become paths too (file names in the caches), and a path that starts at
+    // the root needs no current directory.
+    if (!text.empty() && text.front() == '/') {
+        const auto file = NSURL::fileURLWithPath(written);
+        fuzzExpect(
+            file && file->scheme() == "file" && file->path() == written, "a file URL gives back its path");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -99,5 +121,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkEncodings(text);
     checkTypedCharacters(text);
     checkNumberReadings(text);
+    checkURLs(text);
     return 0;
 }

@@ -13,20 +13,27 @@
 #include <memory>
 #include <thread>
 
-BlockingWebSocketServer* connectedAgentServer()
-{
-    static TemporaryDirectory caches;
-    static ScopedEnvironmentVariable cacheHome("XDG_CACHE_HOME", caches.path());
-    static BlockingWebSocketServer server;
-    static ScopedEnvironmentVariable gate("velmora", "true");
-    static ScopedEnvironmentVariable domain("domain", server.url());
-    static std::shared_ptr<ScriptableReachabilityMonitor> monitor;
-    static ScopedReachabilityFactory factory([] {
+namespace {
+
+// What the agent of the process runs against, made on first use and kept to the end.
+struct AgentHarness {
+    TemporaryDirectory caches;
+    ScopedEnvironmentVariable cacheHome {"XDG_CACHE_HOME", caches.path()};
+    BlockingWebSocketServer server;
+    ScopedEnvironmentVariable gate {"velmora", "true"};
+    ScopedEnvironmentVariable domain {"domain", server.url()};
+    std::shared_ptr<ScriptableReachabilityMonitor> monitor;
+    ScopedReachabilityFactory factory {[this] {
         monitor = std::make_shared<ScriptableReachabilityMonitor>();
         return monitor;
-    });
-    static const bool connected = [] {
-        velmora::VelmoraLauncher::instance()->start();
+    }};
+    bool isStarted = false;
+
+    // Reports the network reachable and waits until the agent has connected and registered.
+    bool connect()
+    {
+        if (!std::exchange(isStarted, true))
+            velmora::VelmoraLauncher::instance()->start();
         monitor->postReachable();
         std::atomic<bool> accepted {false};
         std::jthread acceptor([&] {
@@ -34,6 +41,24 @@ BlockingWebSocketServer* connectedAgentServer()
             accepted = true;
         });
         return NSRunLoop::mainRunLoop().runUntil([&] { return accepted.load(); }, 30.0);
-    }();
-    return connected ? &server : nullptr;
+    }
+};
+
+AgentHarness& harness()
+{
+    static AgentHarness agent;
+    return agent;
+}
+
+} // namespace
+
+BlockingWebSocketServer* connectedAgentServer()
+{
+    static const bool connected = harness().connect();
+    return connected ? &harness().server : nullptr;
+}
+
+bool reconnectAgent()
+{
+    return connectedAgentServer() && harness().connect();
 }

@@ -9,3 +9,8 @@
 //
 // Gives that server, or null when the agent did not connect within 30 seconds.
 BlockingWebSocketServer* connectedAgentServer();
+
+// After the server dropped the agent's connection: reports the network reachable again and waits
+// for the agent's next connection and its registration. False when it did not come within 30
+// seconds.
+bool reconnectAgent();

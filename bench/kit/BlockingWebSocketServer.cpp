@@ -26,6 +26,10 @@ unsigned short BlockingWebSocketServer::port() const
 void BlockingWebSocketServer::accept(int skipFrames)
 {
     stream_ = std::make_unique<Stream>(acceptor_.accept());
+    // A request frame larger than Beast's write buffer leaves in two writes; without this the
+    // second waits for the client's delayed acknowledgement of the first, some 40 ms, which the
+    // round trip would count.
+    stream_->next_layer().set_option(tcp::no_delay(true));
     stream_->accept();
     boost::beast::flat_buffer skipped;
     for (int i = 0; i < skipFrames; ++i)

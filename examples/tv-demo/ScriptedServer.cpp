@@ -1,7 +1,9 @@
 // A small scripted test-automation server for the demo: it waits for the agent of the sample
-// TV app, prints what the agent registers with, sends a few messages (a ping, a device status,
-// commands and malformed frames) and prints every reply. The port goes to the file named by
-// the first argument, so that the demo script can point the app at it.
+// TV app, prints what the agent registers with, sends a session's messages and prints every
+// reply. The "home" session (the default) sends a ping, a device status, commands and malformed
+// frames to the app started on Home; the "search" session types into the Search tab's bar and
+// field. The port goes to the file named by the first argument, so that the demo script can
+// point the app at it.
 
 #include "support/LoopbackWebSocketServer.h"
 
@@ -13,6 +15,7 @@
 #include <iostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -73,6 +76,27 @@ public:
         }
     }
 
+    // Prints an element's reply as its identifier and the attributes named, waiting up to
+    // replyTimeout.
+    void printElementReply(const std::vector<std::string>& attributes)
+    {
+        waitFor([&] { return server_.receivedFrames().size() >= printed_ + 1; }, replyTimeout);
+        const auto frames = server_.receivedFrames();
+        for (; printed_ < frames.size(); ++printed_) {
+            const auto frame = nlohmann::json::parse(frames[printed_].payload, nullptr, false);
+            if (!frame.is_array() || frame.size() != 2 || !frame[1].contains("elementProps")) {
+                std::cout << "<- " << shortened(frames[printed_].payload) << std::endl;
+                continue;
+            }
+            const auto& element = frame[1]["elementProps"];
+            std::cout << "<- " << frame[0].dump() << " uid " << frame[1]["uid"].dump() << ": "
+                      << element.value("accessibilityIdentifier", nlohmann::json()).dump();
+            for (const auto& attribute : attributes)
+                std::cout << ", " << attribute << " " << element.value(attribute, nlohmann::json()).dump();
+            std::cout << std::endl;
+        }
+    }
+
     void send(const std::string& frame, const std::string& what)
     {
         std::cout << "\n-> " << what << ": " << shortened(frame) << std::endl;
@@ -101,26 +125,10 @@ private:
     std::size_t printed_ = 0;
 };
 
-} // namespace
-
-int main(int argc, char** argv)
+// The app on Home: the connection, the view tree, selections, suggestions, previews, repeated
+// lookups and what the agent makes of frames it cannot use.
+void runHomeSession(Script& script)
 {
-    if (argc != 2) {
-        std::cerr << "usage: tv-demo-server PORT-FILE" << std::endl;
-        return 2;
-    }
-    LoopbackWebSocketServer server;
-    std::ofstream(argv[1]) << server.port() << std::endl;
-    std::cout << "demo server listening on " << server.url("127.0.0.1", "/device") << std::endl;
-
-    Script script(server);
-    if (!script.waitForConnection()) {
-        std::cerr << "demo server: the agent did not connect" << std::endl;
-        return 1;
-    }
-    std::cout << "\nthe agent connected and registered:" << std::endl;
-    script.printReplies(1);
-
     script.send(R"(["ping", 42])", "a ping, answered by the agent itself");
     script.printReplies(1);
     script.send(R"(["deviceStatus", {"type": "READY", "serverName": "demo server"}])",
@@ -171,10 +179,6 @@ int main(int argc, char** argv)
     script.send(R"(["dataGrabber", {"type": "cancelInterval", "cancelInterval": 31}])",
         "stop asking (no reply; nothing more arrives)");
     script.printReplies(0, 1s);
-    script.send(
-        R"(["dataGrabber", {"type": "setText", "uid": 32, "value": "Dune", "selector": {"xpath": "//*[@accessibilityIdentifier='search.bar']"}}])",
-        "type into the search bar, which is on the Search tab: the app shows Home, so not found");
-    script.printReplies(1);
     script.send(R"(["adminCommand", {"type": "teleport", "uid": 8}])", "an admin command of an unknown type");
     script.printReplies(1);
     script.send(R"(["previewData", this is not JSON])", "a malformed payload");
@@ -185,6 +189,61 @@ int main(int argc, char** argv)
     script.printReplies(0, 500ms);
     script.send(R"(["ping", "still there?"])", "another ping");
     script.printReplies(1);
+}
+
+// The app on its Search tab: typing into the search bar and the promotion-code field, one
+// character at a time through their delegate, and what the screen shows then.
+void runSearchSession(Script& script)
+{
+    script.send(
+        R"(["dataGrabber", {"type": "setText", "uid": 40, "value": "Dune", "selector": {"xpath": "//*[@accessibilityIdentifier='search.bar']"}}])",
+        "type into the search bar: it takes the text");
+    script.printReplies(1);
+    script.send(
+        R"(["dataGrabber", {"type": "elementProps", "uid": 41, "selector": {"xpath": "//*[@accessibilityIdentifier='search.results']"}}])",
+        "what the screen shows for it (abridged)");
+    script.printElementReply({"text"});
+    script.send(
+        R"(["dataGrabber", {"type": "setText", "uid": 42, "value": "SAVE20", "selector": {"xpath": "//*[@accessibilityIdentifier='search.code']"}}])",
+        "type a promotion code: digits and capitals, which the field takes");
+    script.printReplies(1);
+    script.send(
+        R"(["dataGrabber", {"type": "setText", "uid": 43, "value": "Save20", "selector": {"xpath": "//*[@accessibilityIdentifier='search.code']"}}])",
+        "type one with lower case: the field refuses those letters, so the text differs");
+    script.printReplies(1);
+    script.send(
+        R"(["dataGrabber", {"type": "elementProps", "uid": 44, "selector": {"xpath": "//*[@accessibilityIdentifier='search.code']"}}])",
+        "what the field holds now (abridged)");
+    script.printElementReply({"text"});
+    script.send(R"(["ping", "done typing"])", "a ping");
+    script.printReplies(1);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string session = argc == 3 ? argv[2] : "home";
+    if ((argc != 2 && argc != 3) || (session != "home" && session != "search")) {
+        std::cerr << "usage: tv-demo-server PORT-FILE [home|search]" << std::endl;
+        return 2;
+    }
+    LoopbackWebSocketServer server;
+    std::ofstream(argv[1]) << server.port() << std::endl;
+    std::cout << "demo server (" << session << " session) listening on " << server.url("127.0.0.1", "/device")
+              << std::endl;
+
+    Script script(server);
+    if (!script.waitForConnection()) {
+        std::cerr << "demo server: the agent did not connect" << std::endl;
+        return 1;
+    }
+    std::cout << "\nthe agent connected and registered:" << std::endl;
+    script.printReplies(1);
+    if (session == "search")
+        runSearchSession(script);
+    else
+        runHomeSession(script);
 
     std::cout << "\ndemo server: done" << std::endl;
     return 0;

@@ -76,6 +76,11 @@ bool AgentOnLoopbackTest::waitForLogMentioning(const std::string& part)
     return runUntil([&] { return logs_->mentions(part); });
 }
 
+std::size_t AgentOnLoopbackTest::loggedLineCount() const
+{
+    return logs_ ? logs_->entries().size() : 0;
+}
+
 std::vector<std::string> AgentOnLoopbackTest::receivedTexts() const
 {
     std::vector<std::string> texts;

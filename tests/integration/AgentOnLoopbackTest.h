@@ -39,6 +39,8 @@ protected:
     bool waitForLog(const std::string& message);
     /// Waits until the agent has logged a message that holds part.
     bool waitForLogMentioning(const std::string& part);
+    /// The lines the agent has logged since the test began.
+    std::size_t loggedLineCount() const;
     /// The texts of the frames the server received, in order.
     std::vector<std::string> receivedTexts() const;
     /// Waits until the server has received text.

@@ -2,6 +2,7 @@
 #include "scene/SearchViewController.h"
 #include "scene/TVDemoScene.h"
 
+#include <UIKit/UILabel.h>
 #include <UIKit/UISearchBar.h>
 #include <UIKit/UISearchBarDelegateObject.h>
 #include <UIKit/UITabBarController.h>
@@ -14,6 +15,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <deque>
+#include <numeric>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -68,6 +71,14 @@ public:
     void searchBarTextDidEndEditing(UISearchBar& bar) override { calls.push_back({"end", {}, bar.text()}); }
 
     std::vector<DelegateCall> calls;
+};
+
+// A search bar delegate that implements only the notification, and records the texts it is told.
+class ChangeRecordingBarDelegate final : public UISearchBarDelegateObject<ChangeRecordingBarDelegate> {
+public:
+    void searchBarTextDidChange(UISearchBar&, const std::string& text) override { texts.push_back(text); }
+
+    std::vector<std::string> texts;
 };
 
 constexpr std::int64_t notFound = 9223372036854775807;
@@ -279,6 +290,47 @@ TEST_F(GrabberCommandTest, OddIntervalsAreAnsweredAndTheAgentStaysUp)
     }));
 }
 
+// Thirty lookups repeating every 100 ms, and the server drops the connection. From 3 to 8 seconds
+// after, no lookup runs (none logs its run), and nothing else is logged either; once the agent is
+// connected again, every chain answers at once and goes on.
+TEST_F(GrabberCommandTest, RepeatsRestWhileNoServerListensAndAnswerOnceOneDoes)
+{
+    constexpr std::int64_t firstUid = 100;
+    constexpr std::int64_t chains = 30;
+    for (auto uid = firstUid; uid < firstUid + chains; ++uid) {
+        server().sendText(grabberFrame({{"type", "elementProps"}, {"uid", uid}, {"repeatInterval", 100},
+            {"selector", {{"text", "Play"}}}}));
+    }
+    for (std::size_t round = 1; round <= 3; ++round) {
+        if (round > 1)
+            advance(0.1);
+        ASSERT_TRUE(runUntil([&] { return grabberReplies().size() == round * chains; }, 60.0));
+    }
+
+    server().dropConnection();
+    ASSERT_TRUE(waitForLog("Unknown event case received peerClosed"));
+    ASSERT_TRUE(runUntil([&] { return shownStatuses().back() == velmora::DeviceStatus::offline; }));
+    advance(3.0);
+    const auto linesAtThreeSeconds = loggedLineCount();
+    for (int step = 0; step < 50; ++step)
+        advance(0.1);
+    EXPECT_EQ(loggedLineCount(), linesAtThreeSeconds);
+
+    const auto before = grabberReplies().size();
+    ASSERT_TRUE(connect(2));
+    ASSERT_TRUE(runUntil([&] { return grabberReplies().size() >= before + chains; }, 60.0));
+    std::vector<std::int64_t> answered;
+    for (auto index = before; index < before + chains; ++index)
+        answered.push_back(grabberReplies()[index].value("uid", std::int64_t {0}));
+    std::sort(answered.begin(), answered.end());
+    std::vector<std::int64_t> expected(chains);
+    std::iota(expected.begin(), expected.end(), firstUid);
+    EXPECT_EQ(answered, expected);
+    for (auto uid = firstUid; uid < firstUid + chains; ++uid)
+        server().sendText(grabberFrame({{"type", "cancelInterval"}, {"cancelInterval", uid}}));
+    settle();
+}
+
 // The sample app started on its Search tab, for typing.
 class SetTextCommandTest : public GrabberCommandTest {
 protected:
@@ -297,17 +349,36 @@ protected:
 
 TEST_F(SetTextCommandTest, TypesIntoTheSearchBarOneCharacterAtATime)
 {
+    const auto delegate = std::make_shared<ChangeRecordingBarDelegate>();
+    scene.search->searchBar()->setDelegate(delegate);
     EXPECT_EQ(setText("search.bar", "Dune"), (json {{"setText", true}, {"uid", 20}}));
     EXPECT_EQ(scene.search->searchBar()->text(), "Dune");
-    EXPECT_EQ(scene.search->searches(), (std::vector<std::string> {"D", "Du", "Dun", "Dune"}));
+    EXPECT_EQ(delegate->texts, (std::vector<std::string> {"D", "Du", "Dun", "Dune"}));
 }
 
 TEST_F(SetTextCommandTest, OffersCombiningMarksAndJoinedEmojiWhole)
 {
+    const auto delegate = std::make_shared<ChangeRecordingBarDelegate>();
+    scene.search->searchBar()->setDelegate(delegate);
     const std::string accented = "e\xCC\x81"; // e with a combining acute accent
     const std::string family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
     EXPECT_EQ(setText("search.bar", accented + family), (json {{"setText", true}, {"uid", 20}}));
-    EXPECT_EQ(scene.search->searches(), (std::vector<std::string> {accented, accented + family}));
+    EXPECT_EQ(delegate->texts, (std::vector<std::string> {accented, accented + family}));
+}
+
+// The sample app's own delegate shows the text typed and keeps only the last few searches, so
+// that long and many texts cost it no more per character.
+TEST_F(SetTextCommandTest, TheSearchScreenShowsTheTextAndRemembersTheLastFewSearches)
+{
+    const std::size_t searches = tvdemo::SearchViewController::rememberedSearches + 2;
+    for (std::size_t i = 0; i < searches; ++i)
+        EXPECT_EQ(
+            setText("search.bar", "Dune " + std::to_string(i)), (json {{"setText", true}, {"uid", 20}}));
+    std::deque<std::string> expected;
+    for (std::size_t i = searches - tvdemo::SearchViewController::rememberedSearches; i < searches; ++i)
+        expected.push_back("Dune " + std::to_string(i));
+    EXPECT_EQ(scene.search->searches(), expected);
+    EXPECT_EQ(scene.search->results()->text(), "Results for \u201C" + expected.back() + "\u201D");
 }
 
 TEST_F(SetTextCommandTest, RepliesForEachKindOfTarget)

@@ -10,6 +10,7 @@
 #include "scene/TVDemoScene.h"
 
 #include <UIKit/UIColor.h>
+#include <UIKit/UIFont.h>
 #include <UIKit/UIImageView.h>
 #include <UIKit/UILabel.h>
 #include <UIKit/UIStackView.h>
@@ -68,6 +69,12 @@ static bool near(const CGImage::Pixel& pixel, const CGColor& color, int toleranc
     return close(pixel.red, color.red) && close(pixel.green, color.green) && close(pixel.blue, color.blue);
 }
 
+// A view's frame in the window.
+static CGRect windowFrame(const UIView& view)
+{
+    return view.convertRect(view.bounds(), nullptr);
+}
+
 static bool dark(const CGImage::Pixel& pixel)
 {
     return pixel.red < 40 && pixel.green < 40 && pixel.blue < 40;
@@ -105,6 +112,8 @@ TEST_F(OverlayPicturesTest, TheBadgeInEachStatus)
             EXPECT_TRUE(near(pixelOf(*image, dot.x, dot.y), badgeColor(c.status)->CGColor()));
         const CGPoint panel = inWindow(*badge.vwLogoAndStatus, {5, 35});
         EXPECT_TRUE(dark(pixelOf(*image, panel.x, panel.y))) << "the dark panel";
+        EXPECT_TRUE(showsWholeText(*badge.lblStatus));
+        EXPECT_LE(CGRectGetMaxX(windowFrame(*badge.lblStatus)), CGRectGetMaxX(windowFrame(*badge.vwStatus)));
     }
 
     presenter->showDeviceStatus({DeviceStatus::connected, "rack-7.lab.example"});
@@ -114,6 +123,8 @@ TEST_F(OverlayPicturesTest, TheBadgeInEachStatus)
     const CGPoint border = inWindow(server, {1, server.bounds().size.height / 2});
     EXPECT_TRUE(near(pixelOf(*image, border.x, border.y), CGColor {89 / 255.0, 225 / 255.0, 91 / 255.0, 1}))
         << "the green border of the server area";
+    EXPECT_TRUE(showsWholeText(*controller().badge()->lblServer));
+    EXPECT_LE(CGRectGetMaxX(windowFrame(*controller().badge()->lblServer)), CGRectGetMaxX(windowFrame(server)));
 }
 
 TEST_F(OverlayPicturesTest, ASelectionWithThePointer)
@@ -170,6 +181,46 @@ TEST_F(OverlayPicturesTest, MessagesUnderTheBadge)
     const CGRect badgeFrame = badge.convertRect(badge.bounds(), scene.window);
     const auto& newest = *controller().previewStack()->arrangedSubviews().front();
     EXPECT_EQ(newest.convertRect(newest.bounds(), scene.window).origin.y, CGRectGetMaxY(badgeFrame) + 10);
+}
+
+TEST_F(OverlayPicturesTest, TitlesShortWideAndLongAndALongDescription)
+{
+    presenter->showDeviceStatus({DeviceStatus::ready, "lab-7"});
+    runOnce();
+    const std::string longTitle = "The poster in the second row has the title that the test expects to see";
+    const std::string longDescription = "The element was found where the test looked for it, and its title, "
+                                        "its picture and its description are all the ones that it expects";
+    presenter->showPreview(
+        {PreviewDataResultType::fail, "Checked", longDescription, ""}, ReflectedViewInfo {});
+    presenter->showPreview({PreviewDataResultType::warning, longTitle, "", ""}, ReflectedViewInfo {});
+    presenter->showPreview({PreviewDataResultType::success, "mmmmmmmmmm", "", ""}, ReflectedViewInfo {});
+    const auto image = picture("overlay-messages-titles");
+    ASSERT_NE(image, nullptr);
+    const auto messages = controller().previewStack()->arrangedSubviews();
+    ASSERT_EQ(messages.size(), 3u);
+    const auto& wide = static_cast<PreviewMessageView&>(*messages[0]);
+    const auto& longOne = static_cast<PreviewMessageView&>(*messages[1]);
+    const auto& described = static_cast<PreviewMessageView&>(*messages[2]); // with a short title
+    EXPECT_EQ(longOne.lblTitle->text(), longTitle);
+
+    for (const auto* message : {&wide, &longOne, &described}) {
+        SCOPED_TRACE(message->lblTitle->text().value_or(""));
+        const CGRect card = windowFrame(*message);
+        for (const auto& label : {message->lblTitle, message->lblDescr}) {
+            if (label->isHidden())
+                continue;
+            const CGRect text = windowFrame(*label);
+            EXPECT_LE(CGRectGetMaxX(text), CGRectGetMaxX(card) - 30) << "within the card's trailing inset";
+            EXPECT_LE(CGRectGetMaxY(text), CGRectGetMaxY(card));
+            EXPECT_TRUE(fitsItsText(*label));
+        }
+    }
+    EXPECT_TRUE(showsWholeText(*wide.lblTitle)) << "the wide title, where its card has room";
+    EXPECT_FALSE(endsInEllipsis(*wide.lblTitle));
+    EXPECT_TRUE(endsInEllipsis(*longOne.lblTitle));
+    EXPECT_TRUE(showsWholeText(*described.lblTitle));
+    EXPECT_TRUE(endsInEllipsis(*described.lblDescr)) << "the description cut at its second line";
+    EXPECT_GT(described.lblDescr->frame().size.height, 1.5 * described.lblDescr->font()->pointSize());
 }
 
 TEST_F(OverlayPicturesTest, AnEvaluationIconWithItsFrame)

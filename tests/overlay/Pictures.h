@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/LabelInk.h"
+
 #include <QuartzCore/CGImage.h>
 #include <UIKit/UIImage.h>
 #include <UIKit/UIView.h>

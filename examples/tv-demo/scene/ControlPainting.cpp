@@ -15,12 +15,10 @@
 #include <UIKit/UILabel.h>
 #include <UIKit/UIPageControl.h>
 #include <UIKit/UISegmentedControl.h>
-#include <UIKit/UITextView.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -131,45 +129,6 @@ void paintSpinner(UIActivityIndicatorView& indicator, CGSize size)
         painted->addSublayer(makeDot({{centreX - dotSize / 2, centreY - dotSize / 2}, {dotSize, dotSize}},
             CGColor {0.96, 0.96, 0.96, alpha}));
     }
-}
-
-// The words of text in lines of at most width points, measured as the label measures them
-// (half the point size a character) with a little room for wider glyphs.
-static std::string wrapped(const std::string& text, double pointSize, double width)
-{
-    const auto perLine = static_cast<std::size_t>(std::max(1.0, width / (pointSize * 0.55)));
-    std::istringstream words(text);
-    std::string result;
-    std::string line;
-    for (std::string word; words >> word;) {
-        if (!line.empty() && line.size() + 1 + word.size() > perLine) {
-            result += line + "\n";
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
-    }
-    return result + line;
-}
-
-void paintText(UITextView& textView, CGSize size)
-{
-    const auto painted = repaint(*textView.layer(), size);
-    const auto font = textView.font() ? textView.font() : UIFont::systemFontOfSize(17);
-    const std::string lines = wrapped(textView.text(), font->pointSize(), size.width);
-    const auto lineCount = static_cast<double>(std::count(lines.begin(), lines.end(), '\n') + 1);
-    // Lines past the bottom are cut off, as a text view shows only what fits until scrolled.
-    textView.layer()->setMasksToBounds(true);
-    const double height = std::ceil(lineCount * font->pointSize() * 1.2);
-    painted->addSublayer(makeTextLayer(lines, font, textView.textColor() ? textView.textColor() : textColor(),
-        textView.textAlignment(), {{0, 0}, {size.width, height}}));
-}
-
-void paintPlaceholder(UIView& field, const std::string& placeholder, CGSize size)
-{
-    constexpr double inset = 32;
-    const auto painted = repaint(*field.layer(), size);
-    painted->addSublayer(makeTextLayer(placeholder, UIFont::systemFontOfSize(30), secondaryTextColor(),
-        NSTextAlignment::left, {{inset, 0}, {size.width - 2 * inset, size.height}}));
 }
 
 } // namespace tvdemo

@@ -2,13 +2,9 @@
 
 #include <QuartzCore/CGSize.h>
 
-#include <string>
-
 class UIActivityIndicatorView;
 class UIPageControl;
 class UISegmentedControl;
-class UITextView;
-class UIView;
 
 namespace tvdemo {
 
@@ -23,9 +19,5 @@ void paintSegments(UISegmentedControl& control, CGSize size);
 void paintPageDots(UIPageControl& control, CGSize size);
 // A ring of dots fading round.
 void paintSpinner(UIActivityIndicatorView& indicator, CGSize size);
-// The text, wrapped at word breaks to the width, from the top-left.
-void paintText(UITextView& textView, CGSize size);
-// A field's placeholder, dimmed, on the left.
-void paintPlaceholder(UIView& field, const std::string& placeholder, CGSize size);
 
 } // namespace tvdemo

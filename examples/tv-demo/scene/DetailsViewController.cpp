@@ -1,6 +1,5 @@
 #include "scene/DetailsViewController.h"
 
-#include "scene/ControlPainting.h"
 #include "scene/DemoButton.h"
 #include "scene/DemoStyle.h"
 #include "scene/PosterArtLibrary.h"
@@ -49,12 +48,8 @@ public:
             view->setFrame({{left, 150}, {columnWidth, 90}});
         if (auto view = facts.lock())
             view->setFrame({{left, 250}, {columnWidth, 44}});
-        if (auto view = synopsis.lock()) {
-            const CGSize size {columnWidth, 390};
-            if (view->frame().size != size)
-                paintText(*view, size);
-            view->setFrame({{left, 330}, size});
-        }
+        if (auto view = synopsis.lock())
+            view->setFrame({{left, 330}, {columnWidth, 390}});
         if (auto view = buttons.lock())
             view->setFrame({{left, 760}, view->intrinsicContentSize()});
     }

@@ -1,9 +1,9 @@
 #include "scene/SearchViewController.h"
 
-#include "scene/ControlPainting.h"
 #include "scene/DemoStyle.h"
 #include "scene/TVDemoIdentifiers.h"
 
+#include <Dispatch/Dispatch.h>
 #include <QuartzCore/CALayer.h>
 #include <UIKit/UIFont.h>
 #include <UIKit/UILabel.h>
@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace tvdemo {
 
@@ -31,20 +32,11 @@ public:
         const double columnWidth = std::min(1100.0, width - 180);
         const double left = (width - columnWidth) / 2;
         if (auto view = bar.lock())
-            place(*view, view->placeholder(), {{left, 230}, {columnWidth, 90}});
+            view->setFrame({{left, 230}, {columnWidth, 90}});
         if (auto view = field.lock())
-            place(*view, view->placeholder(), {{left, 360}, {columnWidth * 0.5, 80}});
+            view->setFrame({{left, 360}, {columnWidth * 0.5, 80}});
         if (auto view = results.lock())
             view->setFrame({{left, 490}, {columnWidth, 60}});
-    }
-
-private:
-    // Paints the placeholder again when the field's size changes.
-    static void place(UIView& field, const std::optional<std::string>& placeholder, const CGRect& frame)
-    {
-        if (field.frame().size != frame.size)
-            paintPlaceholder(field, placeholder.value_or(""), frame.size);
-        field.setFrame(frame);
     }
 };
 
@@ -71,12 +63,16 @@ void SearchViewController::viewDidLoad()
     searchBar_->setBackgroundColor(barColor());
     searchBar_->layer()->setCornerRadius(16);
     searchBar_->setAccessibilityIdentifier(identifiers::searchBar);
+    searchBar_->searchTextField()->setFont(UIFont::systemFontOfSize(30));
+    searchBar_->searchTextField()->setTextColor(textColor());
     codeField_ = std::make_shared<UITextField>();
     codeField_->setPlaceholder("Promotion code");
     codeField_->setBorderStyle(UITextBorderStyle::roundedRect);
     codeField_->setBackgroundColor(barColor());
     codeField_->layer()->setCornerRadius(12);
     codeField_->setAccessibilityIdentifier(identifiers::searchCode);
+    codeField_->setFont(UIFont::systemFontOfSize(30));
+    codeField_->setTextColor(textColor());
     results_ = std::make_shared<UILabel>();
     results_->setFont(UIFont::systemFontOfSize(28));
     results_->setTextColor(secondaryTextColor());
@@ -96,11 +92,30 @@ void SearchViewController::viewDidLoad()
     codeField_->setDelegate(self);
 }
 
-void SearchViewController::searchBarTextDidChange(UISearchBar&, const std::string& searchText)
+void SearchViewController::searchBarTextDidChange(UISearchBar&, const std::string&)
 {
-    searches_.push_back(searchText);
-    results_->setText(
-        searchText.empty() ? "Type to search the catalogue" : "Results for \u201C" + searchText + "\u201D");
+    if (std::exchange(isShowingResultsSoon_, true))
+        return;
+    dispatch_async(dispatch_get_main_queue(),
+        [weakSelf = std::weak_ptr(std::static_pointer_cast<SearchViewController>(shared_from_this()))] {
+            if (const auto self = weakSelf.lock(); self && self->isShowingResultsSoon_)
+                self->showResults();
+        });
+}
+
+void SearchViewController::searchBarTextDidEndEditing(UISearchBar& searchBar)
+{
+    showResults();
+    searches_.push_back(searchBar.text());
+    if (searches_.size() > rememberedSearches)
+        searches_.pop_front();
+}
+
+void SearchViewController::showResults()
+{
+    isShowingResultsSoon_ = false;
+    const std::string& text = searchBar_->text();
+    results_->setText(text.empty() ? "Type to search the catalogue" : "Results for \u201C" + text + "\u201D");
 }
 
 bool SearchViewController::textField(UITextField&, NSRange, const std::string& replacementString)

@@ -10,13 +10,13 @@
 
 /// An immutable URL: a text that is a URI reference, with its parts.
 ///
-/// Accepted grammar: the URI-reference of RFC 3986 (an absolute URI or a relative reference,
-/// so "abc", "/a/b?q" and "//host/x" are valid), with two restrictions: the empty text is
-/// invalid, and a port, when it has digits, is at most 65535. Every character must belong to
-/// the RFC's sets for its part, so a blank, a '"', a '<', a non-ASCII byte or a '[' outside an
-/// IP literal make the text invalid, and every '%' must be followed by two hex digits. An IPv6
-/// literal must be one that inet_pton accepts. Nothing is normalized: the parts are read as
-/// written. Immutable, so any thread.
+/// Accepted grammar: the URI-reference of RFC 3986 as Boost.URL parses it (an absolute URI or
+/// a relative reference, so "abc", "/a/b?q" and "//host/x" are valid), with two restrictions:
+/// the empty text is invalid, and a port, when it has digits, is at most 65535. Every
+/// character must belong to the RFC's sets for its part, so a blank, a '"', a '<', a non-ASCII
+/// byte or a '[' outside an IP literal make the text invalid, and every '%' must be followed by
+/// two hex digits. Nothing is normalized: the parts are read as written. Immutable, so any
+/// thread.
 class NSURL final : public NSObject {
     struct PrivateToken { };
     struct Parts {

@@ -1,7 +1,8 @@
 #pragma once
 
-/// How lines of text sit between the edges, with the platform's values. Natural is left for
-/// the left-to-right texts the platform shows; justified lines are drawn as left.
+/// How lines of text sit between the edges, with the platform's values. Natural is left for a
+/// line of left-to-right text and right for one of right-to-left text; justified lines are
+/// drawn as left.
 enum class NSTextAlignment : int {
     left = 0,
     center = 1,

@@ -58,11 +58,24 @@ public:
 
     /// Places the cells.
     void layoutSubviews() override;
+    /// A cell taken out by whatever means is no longer one of this view's.
+    void willRemoveSubview(UIView& subview) override;
 
 private:
     void arrangeCells();
+    // Places only the last cell, which nothing else moved for; false when the others must move
+    // too, because the width changed since they were placed.
+    bool arrangeLastCell(UICollectionViewCell& cell);
+    // The frame of the cell at position (0 for the first); the content's height for count cells.
+    CGRect frameForCell(std::size_t position) const;
+    double contentHeight(std::size_t count) const;
+    // How many more items fit across after the first (floor, not converted: a huge width would
+    // overflow an integer).
+    double moreItemsAcross() const;
 
     std::unique_ptr<CellRegistry<UICollectionViewCell>> cells_;
     CGSize itemSize_ {50, 50};
     double itemSpacing_ = 10;
+    // The width the cells were last all placed for.
+    std::optional<double> arrangedWidth_;
 };

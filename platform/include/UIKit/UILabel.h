@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UIKit/NSLineBreakMode.h"
 #include "UIKit/NSTextAlignment.h"
 #include "UIKit/UIView.h"
 
@@ -8,20 +9,21 @@
 #include <string>
 
 class UIFont;
+class UILabelLayer;
 
 /// A view that shows a text in one font and colour.
 ///
-/// It draws the text with Cairo's toy text API in a sans-serif face (bold for a bold font):
-/// each line of the text (the parts between "\n", at most numberOfLines() of them) on its
-/// own, aligned as textAlignment() says, the lines together centred vertically and clipped
-/// to the bounds. A label of several lines (numberOfLines() other than 1) wraps its lines at
-/// spaces to its width, up to numberOfLines() lines; there is no truncation mark.
+/// Its text is laid out by Pango in DejaVu Sans (bold for a bold font), the same on every
+/// machine, and one layout serves to measure and to draw it. A label of several lines
+/// (numberOfLines() other than 1) wraps its text at words to its width, up to numberOfLines()
+/// lines; a label of one line does not wrap. Where text is left out, lineBreakMode() decides
+/// what the last line shows: by default its end is replaced by "…". The lines are aligned as
+/// textAlignment() says (natural: by the direction of each line's text), centred vertically
+/// together and clipped to the bounds.
 ///
-/// Its intrinsic content size is a simple measure that is the same on every machine: each
-/// character (code point) is half the point size wide and each line 1.2 times the point size
-/// high, both rounded up to whole points; no text (none or "") measures zero. A label of
-/// several lines measures its text wrapped at preferredMaxLayoutWidth() when that is above 0.
-/// Main thread only.
+/// Its intrinsic content size is the size of its text so laid out, rounded up to whole
+/// points; no text (none or "") measures zero. A label of several lines measures its text
+/// wrapped at preferredMaxLayoutWidth() when that is above 0. Main thread only.
 class UILabel : public UIView {
 public:
     UILabel();
@@ -42,6 +44,9 @@ public:
     /// 1 by default; 0 (or less) shows every line.
     int numberOfLines() const { return numberOfLines_; }
     void setNumberOfLines(int lines);
+    /// byTruncatingTail by default.
+    NSLineBreakMode lineBreakMode() const { return lineBreakMode_; }
+    void setLineBreakMode(NSLineBreakMode mode);
     /// The width a label of several lines wraps at when measured; 0 (the default) wraps nothing.
     double preferredMaxLayoutWidth() const { return preferredMaxLayoutWidth_; }
     void setPreferredMaxLayoutWidth(double width);
@@ -60,12 +65,14 @@ protected:
 private:
     void updateLayer();
     void textLayoutChanged();
+    UILabelLayer& textLayer() const;
 
     std::optional<std::string> text_;
     std::shared_ptr<UIFont> font_;
     std::shared_ptr<UIColor> textColor_;
     NSTextAlignment textAlignment_ = NSTextAlignment::natural;
     int numberOfLines_ = 1;
+    NSLineBreakMode lineBreakMode_ = NSLineBreakMode::byTruncatingTail;
     double preferredMaxLayoutWidth_ = 0;
     bool enabled_ = true;
 };

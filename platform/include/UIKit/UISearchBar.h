@@ -11,7 +11,8 @@ class UISearchBarDelegate;
 class UITextField;
 
 /// A bar for a search text. The text lives in searchTextField(), an inner text field (a
-/// "UISearchBarTextField") filling the bar, whose delegate is its own and never the bar's;
+/// "UISearchBarTextField") filling the bar, which draws it (or the placeholder) after the
+/// room of the bar's search icon, and whose delegate is its own and never the bar's;
 /// it becomes a subview as soon as the bar is in a tree and is given a text, a placeholder,
 /// a window or a layout pass. Setting the text calls no delegate, neither the bar's nor the
 /// field's. Main thread only.

@@ -21,8 +21,10 @@ enum class UIStackViewAlignment : int {
 
 /// A view that lines up its arranged subviews along its axis, spacing() apart, each at its
 /// fitting size (UILayoutEngine: size constraints, else intrinsic content size, else its
-/// frame) from the leading edge; across the axis they fill the stack or align as asked.
-/// Hidden arranged views take no space. Subviews that are not arranged are left alone.
+/// frame) from the leading edge; across the axis they fill the stack or align as asked. None
+/// reaches past the stack's bounds: a view that would is shortened to them (a label then
+/// truncates its text), and the views after it have no room. Hidden arranged views take no
+/// space. Subviews that are not arranged are left alone.
 /// Without constraints that fix its size, the stack's size follows its arranged views (its
 /// intrinsic content size). Only the default distribution exists: nothing is stretched.
 /// Main thread only.

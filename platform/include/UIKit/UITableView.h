@@ -64,15 +64,24 @@ public:
 
     /// Places the wrapper view, if any, and the cells.
     void layoutSubviews() override;
+    /// A cell taken out by whatever means is no longer one of this table's.
+    void willRemoveSubview(UIView& subview) override;
 
 private:
     // The cells' superview: the wrapper view, or the table itself.
     UIView& cellHolder();
-    const UIView& cellHolder() const;
     void arrangeCells();
+    // Places only the last cell, which nothing else moved for; false when the others must move
+    // too, because the width changed since they were placed.
+    bool arrangeLastCell(UITableViewCell& cell);
+    // Sizes the wrapper, if any, and the content for count rows.
+    void fitToRows(std::size_t count);
 
+    // Shared with the wrapper view, which reports what leaves it and may outlive the table.
+    std::shared_ptr<CellRegistry<UITableViewCell>> cells_;
     // None when the table holds its cells itself.
     std::shared_ptr<UITableViewWrapperView> wrapper_;
-    std::unique_ptr<CellRegistry<UITableViewCell>> cells_;
     double rowHeight_ = 66;
+    // The width the cells were last all placed for.
+    std::optional<double> arrangedWidth_;
 };

@@ -7,7 +7,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
+class TextInputLayer;
 class UIFont;
 class UITextFieldDelegate;
 
@@ -21,15 +23,19 @@ enum class UITextBorderStyle : int {
 
 /// A one-line editable text. Only code changes it here (there is no keyboard), and setting
 /// any property calls no delegate method: the delegate is for whoever edits on the user's
-/// behalf, who asks it first. It draws no text of its own. Main thread only.
+/// behalf, who asks it first. It draws its text in one line, truncated with "…", or while
+/// the text is empty its placeholder in grey; no border. Main thread only.
 class UITextField : public UIControl {
 public:
     UITextField();
     explicit UITextField(const CGRect& frame);
 
     /// Never none: "" until set, and again when set to none.
-    const std::string& text() const { return text_; }
+    const std::string& text() const;
     void setText(std::optional<std::string> text);
+    /// Adds text at the end, where typing goes. The text grows in place, so typing a long text
+    /// a character at a time costs no more per character as it grows. Calls no delegate.
+    void insertText(std::string_view text);
     /// None by default.
     const std::optional<std::string>& placeholder() const { return placeholder_; }
     void setPlaceholder(std::optional<std::string> placeholder);
@@ -57,6 +63,10 @@ public:
     bool canBecomeFirstResponder() const override;
 
 protected:
+    /// A field whose text starts leadingRoom points in from its left edge, as a search bar's
+    /// does after its icon.
+    UITextField(const CGRect& frame, double leadingRoom);
+
     /// Adds "text" (text), "placeholder" (text or none), "keyboardType" (signed),
     /// "borderStyle" (signed), "textColor" (object or none), "textAlignment" (signed) and
     /// "font" (object or none).
@@ -64,7 +74,10 @@ protected:
     bool declaresSelector(std::string_view selector) const override;
 
 private:
-    std::string text_;
+    TextInputLayer& textLayer() const;
+    void updateInsets();
+
+    double leadingRoom_ = 0;
     std::optional<std::string> placeholder_;
     UIKeyboardType keyboardType_ = UIKeyboardTypeDefault;
     UITextBorderStyle borderStyle_ = UITextBorderStyle::none;

@@ -8,17 +8,19 @@
 #include <optional>
 #include <string>
 
+class TextInputLayer;
 class UIFont;
 
-/// A scrollable, editable text of many lines. Only code changes it here; it draws no text of
-/// its own. Main thread only.
+/// A scrollable, editable text of many lines. Only code changes it here. It draws its text
+/// wrapped at words to its width from the top of its content, cut off at the bottom of its
+/// bounds. Main thread only.
 class UITextView : public UIScrollView {
 public:
     UITextView();
     explicit UITextView(const CGRect& frame);
 
     /// Never none: "" until set, and again when set to none.
-    const std::string& text() const { return text_; }
+    const std::string& text() const;
     void setText(std::optional<std::string> text);
     /// Black by default; may be set to none.
     const std::shared_ptr<UIColor>& textColor() const { return textColor_; }
@@ -43,7 +45,8 @@ protected:
     bool declaresSelector(std::string_view selector) const override;
 
 private:
-    std::string text_;
+    TextInputLayer& textLayer() const;
+
     std::shared_ptr<UIColor> textColor_;
     NSTextAlignment textAlignment_ = NSTextAlignment::natural;
     std::shared_ptr<UIFont> font_;

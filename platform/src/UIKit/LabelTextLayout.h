@@ -1,26 +1,34 @@
 #pragma once
 
-#include "QuartzCore/CGSize.h"
+#include "TextLayout.h"
 
+#include <array>
+#include <memory>
+#include <string>
 #include <string_view>
-#include <vector>
 
-// How a label lays out its text, the same on every machine, so that sizes never depend on
-// the fonts installed: the lines are the text's parts between "\n" (at most numberOfLines of
-// them, unless it is 0 or less), wrapped at spaces to a width for labels of several lines, a
-// line is 1.2 times the point size high, and each character (code point) is half the point
-// size wide.
+// A view's text in its style, with the layouts last asked of it, so that a view measured
+// and then drawn at the size it asked for draws the very lines it was measured by, and a
+// view measured again pays nothing. Main thread only.
+class LabelTextLayout {
+public:
+    const std::string& text() const { return text_; }
+    // Each drops the layouts when what they were laid out from changes.
+    void setText(std::string text);
+    // Adds text at the end, in place: a text typed a character at a time costs no more per
+    // character as it grows, and is laid out only when next asked.
+    void appendText(std::string_view text);
+    void setStyle(const TextStyle& style);
 
-std::vector<std::string_view> labelLines(std::string_view text, int numberOfLines);
+    // The text's size wrapped to width; a width that is not above 0, or not finite, wraps
+    // nothing.
+    CGSize size(double width) { return layout(width).size(); }
+    // The text laid out for width, as TextLayout sets it.
+    const TextLayout& layout(double width);
 
-// The lines of a label that may take several (numberOfLines other than 1), wrapped at spaces so
-// that each fits width when it can (a word wider than width keeps a line of its own); at most
-// numberOfLines lines when it is above 0. A width that is not above 0 wraps nothing.
-std::vector<std::string_view> wrappedLabelLines(
-    std::string_view text, int numberOfLines, double pointSize, double width);
-
-double labelLineHeight(double pointSize);
-
-// The lines' size, rounded up to whole points, wrapped at wrapWidth as wrappedLabelLines() does;
-// zero for an empty text.
-CGSize labelTextSize(std::string_view text, int numberOfLines, double pointSize, double wrapWidth = 0);
+private:
+    std::string text_;
+    TextStyle style_;
+    // The most recent first; two serve a view measured at one width and drawn at another.
+    std::array<std::unique_ptr<const TextLayout>, 2> layouts_;
+};

@@ -62,60 +62,99 @@ void UICollectionView::addCell(
     // A collection view still in its constructor cannot take subviews.
     if (!cell || weak_from_this().expired())
         return;
-    cells_->place(*this, cell, indexPath);
-    arrangeCells();
+    if (!cells_->place(*this, cell, indexPath) || !arrangeLastCell(*cell))
+        arrangeCells();
     cell->contentView(); // sized by the cell's frame, now placed
 }
 
 void UICollectionView::removeCellAtIndexPath(const NSIndexPath& indexPath)
 {
     assertMainThread();
-    cells_->remove(*this, indexPath);
+    cells_->remove(indexPath);
     arrangeCells();
 }
 
 std::shared_ptr<UICollectionViewCell> UICollectionView::cellForItemAtIndexPath(
     const NSIndexPath& indexPath) const
 {
-    return cells_->cellAt(*this, indexPath);
+    return cells_->cellAt(indexPath);
 }
 
 std::vector<std::shared_ptr<UICollectionViewCell>> UICollectionView::visibleCells() const
 {
     std::vector<std::shared_ptr<UICollectionViewCell>> cells;
-    for (auto& [indexPath, cell] : cells_->entries(*this))
+    for (auto& [indexPath, cell] : cells_->entries())
         cells.push_back(std::move(cell));
     return cells;
 }
 
 std::optional<NSIndexPath> UICollectionView::indexPathForCell(const UICollectionViewCell& cell) const
 {
-    return cells_->indexPathOf(*this, cell);
+    return cells_->indexPathOf(cell);
+}
+
+double UICollectionView::moreItemsAcross() const
+{
+    const double width = bounds().size.width;
+    const double stepAcross = itemSize_.width + itemSpacing_;
+    return stepAcross > 0 && width > itemSize_.width ? std::floor((width - itemSize_.width) / stepAcross) : 0;
+}
+
+CGRect UICollectionView::frameForCell(std::size_t position) const
+{
+    const double more = moreItemsAcross();
+    std::size_t column = position;
+    std::size_t row = 0;
+    if (more < static_cast<double>(position)) {
+        const std::size_t perRow = 1 + static_cast<std::size_t>(more);
+        column = position % perRow;
+        row = position / perRow;
+    }
+    return {{static_cast<double>(column) * (itemSize_.width + itemSpacing_),
+                static_cast<double>(row) * (itemSize_.height + itemSpacing_)},
+        itemSize_};
+}
+
+double UICollectionView::contentHeight(std::size_t count) const
+{
+    if (count == 0)
+        return 0;
+    const double more = moreItemsAcross();
+    const std::size_t rows = more >= static_cast<double>(count)
+        ? 1
+        : (count + static_cast<std::size_t>(more)) / (1 + static_cast<std::size_t>(more));
+    return static_cast<double>(rows) * (itemSize_.height + itemSpacing_) - itemSpacing_;
 }
 
 void UICollectionView::arrangeCells()
 {
-    const double width = bounds().size.width;
-    const double stepAcross = itemSize_.width + itemSpacing_;
-    const double stepDown = itemSize_.height + itemSpacing_;
-    const auto entries = cells_->entries(*this);
-    std::size_t perRow = 1;
-    if (stepAcross > 0 && width > itemSize_.width) {
-        // Counted in doubles first: a huge width must not overflow the conversion.
-        const double more = std::floor((width - itemSize_.width) / stepAcross);
-        perRow = more >= static_cast<double>(entries.size()) ? std::max<std::size_t>(entries.size(), 1)
-                                                             : 1 + static_cast<std::size_t>(more);
-    }
+    const auto entries = cells_->entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const double column = static_cast<double>(i % perRow);
-        const double row = static_cast<double>(i / perRow);
-        const CGRect frame {{column * stepAcross, row * stepDown}, itemSize_};
+        const CGRect frame = frameForCell(i);
         if (entries[i].second->frame() != frame)
             entries[i].second->setFrame(frame);
     }
-    const std::size_t rows = (entries.size() + perRow - 1) / perRow;
-    const double height = rows == 0 ? 0 : static_cast<double>(rows) * stepDown - itemSpacing_;
-    setContentSize({width, height});
+    arrangedWidth_ = bounds().size.width;
+    cells_->didArrangeCells();
+    setContentSize({bounds().size.width, contentHeight(entries.size())});
+}
+
+bool UICollectionView::arrangeLastCell(UICollectionViewCell& cell)
+{
+    if (arrangedWidth_ != bounds().size.width)
+        return false;
+    const std::size_t count = cells_->count();
+    const CGRect frame = frameForCell(count - 1);
+    if (cell.frame() != frame)
+        cell.setFrame(frame);
+    setContentSize({bounds().size.width, contentHeight(count)});
+    return true;
+}
+
+void UICollectionView::willRemoveSubview(UIView& subview)
+{
+    UIScrollView::willRemoveSubview(subview);
+    cells_->subviewWillLeave(subview);
 }
 
 void UICollectionView::layoutSubviews()

@@ -1,7 +1,5 @@
 #include "UIKit/UILabel.h"
 
-#include "Foundation/UTF8.h"
-#include "LabelTextLayout.h"
 #include "UILabelLayer.h"
 
 #include "Foundation/NSThread.h"
@@ -14,25 +12,6 @@ constexpr double defaultFontSize = 17;
 static std::shared_ptr<UIFont> defaultFont()
 {
     return UIFont::systemFontOfSize(defaultFontSize);
-}
-
-// Cairo refuses text that is not UTF-8, and would stop drawing altogether: bad bytes are
-// drawn as U+FFFD.
-static std::string drawableText(std::string_view text)
-{
-    if (isValidUTF8(text))
-        return std::string(text);
-    std::string drawable;
-    for (std::size_t offset = 0; offset < text.size();) {
-        if (const auto codePoint = decodeUTF8(text, offset)) {
-            appendUTF8(drawable, codePoint->value);
-            offset += codePoint->length;
-        } else {
-            appendUTF8(drawable, U'\uFFFD');
-            ++offset;
-        }
-    }
-    return drawable;
 }
 
 UILabel::UILabel()
@@ -51,13 +30,13 @@ UILabel::UILabel(const CGRect& frame)
 void UILabel::updateLayer()
 {
     UILabelText text;
-    text.text = drawableText(text_.value_or(""));
-    text.pointSize = font_->pointSize();
-    text.bold = (font_->fontDescriptor().symbolicTraits() & UIFontDescriptorTraitBold) != 0;
+    text.text = text_.value_or("");
+    text.style = textStyleOf(*font_);
+    text.style.numberOfLines = numberOfLines_;
+    text.style.lineBreakMode = lineBreakMode_;
     text.color = textColor_->CGColor();
     text.alignment = textAlignment_;
-    text.numberOfLines = numberOfLines_;
-    std::static_pointer_cast<UILabelLayer>(layer())->setLabelText(std::move(text));
+    textLayer().setLabelText(std::move(text));
 }
 
 void UILabel::textLayoutChanged()
@@ -101,6 +80,13 @@ void UILabel::setNumberOfLines(int lines)
     textLayoutChanged();
 }
 
+void UILabel::setLineBreakMode(NSLineBreakMode mode)
+{
+    assertMainThread();
+    lineBreakMode_ = mode;
+    textLayoutChanged();
+}
+
 void UILabel::setPreferredMaxLayoutWidth(double width)
 {
     assertMainThread();
@@ -116,9 +102,14 @@ void UILabel::setEnabled(bool enabled)
     enabled_ = enabled;
 }
 
+UILabelLayer& UILabel::textLayer() const
+{
+    return static_cast<UILabelLayer&>(*layer());
+}
+
 CGSize UILabel::intrinsicContentSize() const
 {
-    return labelTextSize(text_.value_or(""), numberOfLines_, font_->pointSize(), preferredMaxLayoutWidth_);
+    return textLayer().textSize(numberOfLines_ == 1 ? 0 : preferredMaxLayoutWidth_);
 }
 
 static const ObjCPropertyTable<UILabel>& labelProperties()

@@ -312,6 +312,7 @@ struct UILayoutEngine::Pass {
         const double crossStart = vertical ? bounds.origin.x : bounds.origin.y;
         const double crossLength = along(crossAxis, bounds.size);
         double cursor = vertical ? bounds.origin.y : bounds.origin.x;
+        const double mainEnd = cursor + along(mainAxis, bounds.size);
         bool placedAny = false;
         bool changed = false;
         const auto arranged = stack.arrangedSubviews(); // setFrame() may change the list
@@ -319,8 +320,12 @@ struct UILayoutEngine::Pass {
             if (view->isHidden() || view->superview().get() != &stack)
                 continue; // takes no space, or left the stack in a hook
             const CGSize fitting = fittingSize(*view);
-            const double main = along(mainAxis, fitting);
-            double cross = along(crossAxis, fitting);
+            if (placedAny)
+                cursor += stack.spacing();
+            // No view reaches past the stack's bounds: the one that would, and those after it,
+            // give way, as a label then truncates its text.
+            const double main = std::clamp(along(mainAxis, fitting), 0.0, std::max(0.0, mainEnd - cursor));
+            double cross = std::min(along(crossAxis, fitting), crossLength);
             double crossOffset = 0;
             switch (stack.alignment()) {
             case UIStackViewAlignment::fill:
@@ -337,8 +342,6 @@ struct UILayoutEngine::Pass {
                 crossOffset = crossLength - cross;
                 break;
             }
-            if (placedAny)
-                cursor += stack.spacing();
             placedAny = true;
             const CGRect frame = vertical ? CGRectMake(crossStart + crossOffset, cursor, cross, main)
                                           : CGRectMake(cursor, crossStart + crossOffset, main, cross);

@@ -2,8 +2,15 @@
 
 #include "UIKit/UITextField.h"
 
-// The text field inside a search bar, under the platform's class name.
+// The text field inside a search bar, under the platform's class name. Its text starts after
+// the room where the platform draws the bar's search icon.
 class UISearchBarTextField final : public UITextField {
 public:
-    using UITextField::UITextField;
+    explicit UISearchBarTextField(const CGRect& frame)
+        : UITextField(frame, searchIconRoom)
+    {
+    }
+
+private:
+    static constexpr double searchIconRoom = 32;
 };

@@ -13,11 +13,21 @@ UITableView::UITableView()
 {
 }
 
+// What the wrapper view reports of a subview that leaves it, for as long as the registry lives.
+static std::function<void(UIView&)> reportingTo(const std::shared_ptr<CellRegistry<UITableViewCell>>& cells)
+{
+    return [weakCells = std::weak_ptr(cells)](UIView& subview) {
+        if (const auto cells = weakCells.lock())
+            cells->subviewWillLeave(subview);
+    };
+}
+
 UITableView::UITableView(const CGRect& frame, UITableViewCellParent cellParent)
     : UIScrollView(frame)
-    , wrapper_(cellParent == UITableViewCellParent::wrapperView ? std::make_shared<UITableViewWrapperView>()
-                                                                : nullptr)
-    , cells_(std::make_unique<CellRegistry<UITableViewCell>>())
+    , cells_(std::make_shared<CellRegistry<UITableViewCell>>())
+    , wrapper_(cellParent == UITableViewCellParent::wrapperView
+              ? std::make_shared<UITableViewWrapperView>(reportingTo(cells_))
+              : nullptr)
 {
 }
 
@@ -26,11 +36,6 @@ UITableView::~UITableView() = default;
 UIView& UITableView::cellHolder()
 {
     return wrapper_ ? static_cast<UIView&>(*wrapper_) : *this;
-}
-
-const UIView& UITableView::cellHolder() const
-{
-    return wrapper_ ? static_cast<const UIView&>(*wrapper_) : *this;
 }
 
 void UITableView::setRowHeight(double height)
@@ -61,34 +66,34 @@ void UITableView::addCell(const std::shared_ptr<UITableViewCell>& cell, const NS
     // A table still in its constructor cannot take subviews.
     if (!cell || weak_from_this().expired())
         return;
-    cells_->place(cellHolder(), cell, indexPath);
-    arrangeCells();
+    if (!cells_->place(cellHolder(), cell, indexPath) || !arrangeLastCell(*cell))
+        arrangeCells();
     cell->contentView(); // sized by the cell's frame, now placed
 }
 
 void UITableView::removeCellAtIndexPath(const NSIndexPath& indexPath)
 {
     assertMainThread();
-    cells_->remove(cellHolder(), indexPath);
+    cells_->remove(indexPath);
     arrangeCells();
 }
 
 std::shared_ptr<UITableViewCell> UITableView::cellForRowAtIndexPath(const NSIndexPath& indexPath) const
 {
-    return cells_->cellAt(cellHolder(), indexPath);
+    return cells_->cellAt(indexPath);
 }
 
 std::vector<std::shared_ptr<UITableViewCell>> UITableView::visibleCells() const
 {
     std::vector<std::shared_ptr<UITableViewCell>> cells;
-    for (auto& [indexPath, cell] : cells_->entries(cellHolder()))
+    for (auto& [indexPath, cell] : cells_->entries())
         cells.push_back(std::move(cell));
     return cells;
 }
 
 std::optional<NSIndexPath> UITableView::indexPathForCell(const UITableViewCell& cell) const
 {
-    return cells_->indexPathOf(cellHolder(), cell);
+    return cells_->indexPathOf(cell);
 }
 
 void UITableView::arrangeCells()
@@ -100,17 +105,45 @@ void UITableView::arrangeCells()
         insertSubview(wrapper_, 0);
 
     const double width = bounds().size.width;
-    double y = 0;
-    for (const auto& [indexPath, cell] : cells_->entries(cellHolder())) {
-        const CGRect frame = CGRectMake(0, y, width, rowHeight_);
-        if (cell->frame() != frame)
-            cell->setFrame(frame);
-        y += rowHeight_;
+    const auto entries = cells_->entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const CGRect frame = CGRectMake(0, static_cast<double>(i) * rowHeight_, width, rowHeight_);
+        if (entries[i].second->frame() != frame)
+            entries[i].second->setFrame(frame);
     }
-    const CGRect wrapperFrame = CGRectMake(0, 0, width, std::max(y, bounds().size.height));
+    arrangedWidth_ = width;
+    cells_->didArrangeCells();
+    fitToRows(entries.size());
+}
+
+bool UITableView::arrangeLastCell(UITableViewCell& cell)
+{
+    const double width = bounds().size.width;
+    if (arrangedWidth_ != width || (wrapper_ && wrapper_->superview().get() != this))
+        return false;
+    const std::size_t count = cells_->count();
+    const CGRect frame = CGRectMake(0, static_cast<double>(count - 1) * rowHeight_, width, rowHeight_);
+    if (cell.frame() != frame)
+        cell.setFrame(frame);
+    fitToRows(count);
+    return true;
+}
+
+void UITableView::fitToRows(std::size_t count)
+{
+    const double width = bounds().size.width;
+    const double height = static_cast<double>(count) * rowHeight_;
+    const CGRect wrapperFrame = CGRectMake(0, 0, width, std::max(height, bounds().size.height));
     if (wrapper_ && wrapper_->frame() != wrapperFrame)
         wrapper_->setFrame(wrapperFrame);
-    setContentSize({width, y});
+    setContentSize({width, height});
+}
+
+void UITableView::willRemoveSubview(UIView& subview)
+{
+    UIScrollView::willRemoveSubview(subview);
+    if (!wrapper_)
+        cells_->subviewWillLeave(subview);
 }
 
 void UITableView::layoutSubviews()

@@ -2,8 +2,24 @@
 
 #include "UIKit/UIView.h"
 
-// The view between a table view and its cells, under the platform's class name.
+#include <functional>
+#include <utility>
+
+// The view between a table view and its cells, under the platform's class name. It tells its
+// table of every subview that leaves it.
 class UITableViewWrapperView final : public UIView {
 public:
-    using UIView::UIView;
+    explicit UITableViewWrapperView(std::function<void(UIView& subview)> subviewWillLeave)
+        : subviewWillLeave_(std::move(subviewWillLeave))
+    {
+    }
+
+    void willRemoveSubview(UIView& subview) override
+    {
+        UIView::willRemoveSubview(subview);
+        subviewWillLeave_(subview);
+    }
+
+private:
+    std::function<void(UIView& subview)> subviewWillLeave_;
 };

@@ -1,12 +1,18 @@
 #include "UIKit/UITextField.h"
 
+#include "TextInputLayer.h"
+
 #include "Foundation/NSThread.h"
 #include "ObjC/ObjCPropertyTable.h"
 #include "UIKit/UIColor.h"
 #include "UIKit/UIFont.h"
 #include "UIKit/UITextFieldDelegate.h"
 
+#include <algorithm>
+
 constexpr double defaultFontSize = 17;
+// How far in from a border the text starts and ends.
+constexpr double borderInset = 16;
 
 UITextField::UITextField()
     : UITextField(CGRectZero)
@@ -14,21 +20,54 @@ UITextField::UITextField()
 }
 
 UITextField::UITextField(const CGRect& frame)
-    : UIControl(frame)
+    : UITextField(frame, 0)
+{
+}
+
+UITextField::UITextField(const CGRect& frame, double leadingRoom)
+    : UIControl(frame, std::make_shared<TextInputLayer>(TextInputLayer::Lines::one))
+    , leadingRoom_(leadingRoom)
     , textColor_(UIColor::blackColor())
     , font_(UIFont::systemFontOfSize(defaultFontSize))
 {
+    updateInsets();
+    textLayer().setFont(font_.get());
+    textLayer().setTextColor(textColor_.get());
+    textLayer().setAlignment(textAlignment_);
+}
+
+TextInputLayer& UITextField::textLayer() const
+{
+    return static_cast<TextInputLayer&>(*layer());
+}
+
+void UITextField::updateInsets()
+{
+    const double inset = borderStyle_ == UITextBorderStyle::none ? 0 : borderInset;
+    textLayer().setInsets(std::max(inset, leadingRoom_), inset);
+}
+
+const std::string& UITextField::text() const
+{
+    return textLayer().text();
 }
 
 void UITextField::setText(std::optional<std::string> text)
 {
     assertMainThread();
-    text_ = std::move(text).value_or("");
+    textLayer().setText(std::move(text).value_or(""));
+}
+
+void UITextField::insertText(std::string_view text)
+{
+    assertMainThread();
+    textLayer().appendText(text);
 }
 
 void UITextField::setPlaceholder(std::optional<std::string> placeholder)
 {
     assertMainThread();
+    textLayer().setPlaceholder(placeholder.value_or(""));
     placeholder_ = std::move(placeholder);
 }
 
@@ -42,24 +81,28 @@ void UITextField::setBorderStyle(UITextBorderStyle style)
 {
     assertMainThread();
     borderStyle_ = style;
+    updateInsets();
 }
 
 void UITextField::setTextColor(std::shared_ptr<UIColor> color)
 {
     assertMainThread();
     textColor_ = std::move(color);
+    textLayer().setTextColor(textColor_.get());
 }
 
 void UITextField::setTextAlignment(NSTextAlignment alignment)
 {
     assertMainThread();
     textAlignment_ = alignment;
+    textLayer().setAlignment(alignment);
 }
 
 void UITextField::setFont(std::shared_ptr<UIFont> font)
 {
     assertMainThread();
     font_ = std::move(font);
+    textLayer().setFont(font_.get());
 }
 
 void UITextField::setDelegate(const std::shared_ptr<UITextFieldDelegate>& delegate)

@@ -1,5 +1,7 @@
 #include "UIKit/UITextView.h"
 
+#include "TextInputLayer.h"
+
 #include "Foundation/NSThread.h"
 #include "ObjC/ObjCPropertyTable.h"
 #include "UIKit/UIColor.h"
@@ -13,34 +15,50 @@ UITextView::UITextView()
 }
 
 UITextView::UITextView(const CGRect& frame)
-    : UIScrollView(frame)
+    : UIScrollView(frame, std::make_shared<TextInputLayer>(TextInputLayer::Lines::wrapped))
     , textColor_(UIColor::blackColor())
     , font_(UIFont::systemFontOfSize(defaultFontSize))
 {
+    textLayer().setFont(font_.get());
+    textLayer().setTextColor(textColor_.get());
+    textLayer().setAlignment(textAlignment_);
+}
+
+TextInputLayer& UITextView::textLayer() const
+{
+    return static_cast<TextInputLayer&>(*layer());
+}
+
+const std::string& UITextView::text() const
+{
+    return textLayer().text();
 }
 
 void UITextView::setText(std::optional<std::string> text)
 {
     assertMainThread();
-    text_ = std::move(text).value_or("");
+    textLayer().setText(std::move(text).value_or(""));
 }
 
 void UITextView::setTextColor(std::shared_ptr<UIColor> color)
 {
     assertMainThread();
     textColor_ = std::move(color);
+    textLayer().setTextColor(textColor_.get());
 }
 
 void UITextView::setTextAlignment(NSTextAlignment alignment)
 {
     assertMainThread();
     textAlignment_ = alignment;
+    textLayer().setAlignment(alignment);
 }
 
 void UITextView::setFont(std::shared_ptr<UIFont> font)
 {
     assertMainThread();
     font_ = std::move(font);
+    textLayer().setFont(font_.get());
 }
 
 void UITextView::setKeyboardType(UIKeyboardType type)

@@ -161,11 +161,13 @@ void SetText::fillTextField()
     const auto delegate = textField->delegate();
     const bool asks
         = delegate && delegate->respondsToSelector(UITextFieldDelegate::shouldChangeCharactersSelector);
-    for (const auto& character : userPerceivedCharacters(textValue_)) {
-        const auto current = textField->text();
-        if (!asks || delegate->textField(*textField, insertionPoint(current), character))
-            textField->setText(current + character);
-    }
+    // One buffer for every character, which the delegate reads by reference.
+    std::string character;
+    forEachUserPerceivedCharacter(textValue_, [&](std::string_view typed) {
+        character.assign(typed);
+        if (!asks || delegate->textField(*textField, insertionPoint(textField->text()), character))
+            textField->insertText(character);
+    });
     if (const auto endDelegate = textField->delegate();
         endDelegate && endDelegate->respondsToSelector(UITextFieldDelegate::didEndEditingSelector))
         endDelegate->textFieldDidEndEditing(*textField);
@@ -176,18 +178,21 @@ void SetText::fillTextField()
 void SetText::fillSearchBar(UISearchBar& searchBar)
 {
     searchBar.setText(std::nullopt);
+    // The bar's text is its field's: typing there grows it in place.
+    const auto field = searchBar.searchTextField();
     const auto delegate = searchBar.delegate();
     const bool asks = delegate && delegate->respondsToSelector(UISearchBarDelegate::shouldChangeTextSelector);
-    for (const auto& character : userPerceivedCharacters(textValue_)) {
-        const auto current = searchBar.text();
-        if (asks && !delegate->searchBar(searchBar, insertionPoint(current), character))
-            continue;
-        searchBar.setText(current + character);
+    std::string character;
+    forEachUserPerceivedCharacter(textValue_, [&](std::string_view typed) {
+        character.assign(typed);
+        if (asks && !delegate->searchBar(searchBar, insertionPoint(searchBar.text()), character))
+            return;
+        field->insertText(character);
         // Told on both paths, so that a delegate that also asks learns the text it allowed.
         if (const auto changed = searchBar.delegate();
             changed && changed->respondsToSelector(UISearchBarDelegate::textDidChangeSelector))
             changed->searchBarTextDidChange(searchBar, searchBar.text());
-    }
+    });
     if (const auto endDelegate = searchBar.delegate();
         endDelegate && endDelegate->respondsToSelector(UISearchBarDelegate::textDidEndEditingSelector))
         endDelegate->searchBarTextDidEndEditing(searchBar);

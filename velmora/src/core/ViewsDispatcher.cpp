@@ -2,23 +2,16 @@
 
 #include "core/presenter/ViewHookPresenter.h"
 
-#include <Foundation/NoDestructor.h>
+#include "core/SharedSlot.h"
 
-#include <mutex>
+#include <Foundation/NoDestructor.h>
 
 namespace velmora {
 
-namespace {
-struct SharedDispatcher {
-    std::mutex mutex; // guards dispatcher
-    std::shared_ptr<ViewsDispatcher> dispatcher;
-};
-} // namespace
-
-static SharedDispatcher& sharedDispatcher()
+static SharedSlot<ViewsDispatcher>& sharedDispatcher()
 {
-    static NoDestructor<SharedDispatcher> shared;
-    return *shared;
+    static NoDestructor<SharedSlot<ViewsDispatcher>> slot;
+    return *slot;
 }
 
 ViewsDispatcher::ViewsDispatcher(std::shared_ptr<ViewHookPresenter> presenter)
@@ -28,19 +21,12 @@ ViewsDispatcher::ViewsDispatcher(std::shared_ptr<ViewHookPresenter> presenter)
 
 std::shared_ptr<ViewsDispatcher> ViewsDispatcher::shared()
 {
-    auto& shared = sharedDispatcher();
-    std::scoped_lock lock(shared.mutex);
-    return shared.dispatcher;
+    return sharedDispatcher().get();
 }
 
 void ViewsDispatcher::setShared(std::shared_ptr<ViewsDispatcher> dispatcher)
 {
-    auto& shared = sharedDispatcher();
-    {
-        std::scoped_lock lock(shared.mutex);
-        shared.dispatcher.swap(dispatcher);
-    }
-    // The previous dispatcher is released here, outside the lock.
+    sharedDispatcher().replace(std::move(dispatcher));
 }
 
 } // namespace velmora

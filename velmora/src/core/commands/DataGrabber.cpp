@@ -66,7 +66,7 @@ void DataGrabber::add(std::shared_ptr<DataGrabberCommand> command)
     if (auto operation = std::dynamic_pointer_cast<VelmoraOperation>(command)) {
         {
             std::scoped_lock lock(mutex_);
-            chains_.push_back({command->identifier(), operation, false, chainsAdded_++});
+            chains_.push_back({command->identifier(), operation, false, runsQueued_++});
         }
         queue_->addOperation(std::move(operation));
         return;
@@ -207,13 +207,39 @@ void DataGrabber::schedule(std::shared_ptr<VelmoraOperation> copy, NSTimeInterva
     dispatch_async(dispatch_get_main_queue(), [copy = std::move(copy), weakGrabber, dueAt] {
         const NSTimeInterval delay = std::max(0.0, dueAt - NSRunLoop::mainRunLoop().now());
         NSTimer::scheduledTimer(delay, /*repeats=*/false, [copy, weakGrabber](NSTimer&) {
-            auto grabber = weakGrabber.lock();
-            if (!grabber)
-                return;
-            if (grabber->removeScheduled(copy))
-                grabber->queue().addOperation(copy);
+            if (auto grabber = weakGrabber.lock())
+                grabber->copyCameDue(copy);
         });
     });
+}
+
+void DataGrabber::copyCameDue(const std::shared_ptr<VelmoraOperation>& copy)
+{
+    if (!isConnectionOpen_ && !copy->isCancelled()) {
+        // Its reply would go nowhere: no tree is built for it until a server listens again.
+        resting_.push_back(copy);
+        return;
+    }
+    if (!removeScheduled(copy))
+        return;
+    {
+        std::scoped_lock lock(mutex_);
+        if (const auto chain = findChain(*copy); chain != chains_.end())
+            chain->ordinal = runsQueued_++;
+    }
+    queue_->addOperation(copy);
+}
+
+void DataGrabber::connectionOpened()
+{
+    isConnectionOpen_ = true;
+    for (const auto& copy : std::exchange(resting_, {}))
+        copyCameDue(copy);
+}
+
+void DataGrabber::connectionClosed()
+{
+    isConnectionOpen_ = false;
 }
 
 bool DataGrabber::removeScheduled(const std::shared_ptr<VelmoraOperation>& copy)
@@ -237,7 +263,7 @@ bool DataGrabber::removeScheduled(const std::shared_ptr<VelmoraOperation>& copy)
 void DataGrabber::noteOfflineReported()
 {
     std::scoped_lock lock(mutex_);
-    offlineCuts_.push_back(chainsAdded_);
+    offlineCuts_.push_back(runsQueued_);
 }
 
 void DataGrabber::cancelForOffline()

@@ -25,8 +25,10 @@ class VelmoraOperation;
 // at once on main; sends every reply under the command's type; repeats a command that has an
 // interval, after that interval, for as long as its runs succeed; cancels by identifier. A
 // repeating request is one chain, findable from add() until it ends, so that a cancel that comes
-// between two runs still ends it. add() and cancel() run on main; completions, report() and
-// schedule() on any thread.
+// between two runs still ends it. While no connection to the server is open, a repeat that comes
+// due rests instead of running, in its place among the waiting copies, until one opens. add(),
+// cancel() and the connection's news run on main; completions, report() and schedule() on any
+// thread.
 class DataGrabber final : public Loggable, public std::enable_shared_from_this<DataGrabber> {
 public:
     DataGrabber(std::shared_ptr<UIView> view, std::weak_ptr<SocketsProtocol> interactor);
@@ -51,14 +53,20 @@ public:
     // Sends the command's reply under the event of its type.
     void report(const DataGrabberCommand& command);
 
-    // An offline status was reported, to be shown later: the chains added until now are the
-    // ones its display ends. Main thread.
+    // An offline status was reported, to be shown later: the runs queued until now are the ones
+    // its display ends. Main thread.
     void noteOfflineReported();
-    // The offline status is being shown: cancels the queued and running operations of the chains
-    // added before the oldest offline report not yet shown, or of every chain when none was
-    // noted. A command that came after the report, on the next connection, goes on; so do copies
-    // waiting on their timers. Main thread.
+    // The offline status is being shown: cancels the operations still queued or running of the
+    // runs queued before the oldest offline report not yet shown, or of every chain when none was
+    // noted; their chains end. A run queued after the report, such as a command of the next
+    // connection, goes on; so do copies waiting on their timers. Main thread.
     void cancelForOffline();
+
+    // Whether a connection to the server is open, told by whoever keeps it; until told
+    // otherwise, one is taken to be open. Once one opens, the repeats that came due meanwhile
+    // run, in the order they came due. Main thread.
+    void connectionOpened();
+    void connectionClosed();
 
     NSOperationQueue& queue() { return *queue_; }
 
@@ -68,12 +76,15 @@ private:
         std::int64_t identifier = 0;
         std::shared_ptr<VelmoraOperation> operation;
         bool isCancelled = false;
-        // How many chains were added before this one.
+        // How many runs, of any chain, were queued before the chain's current one.
         std::uint64_t ordinal = 0;
     };
 
     // The chain whose current operation is operation; mutex_ held.
     std::vector<Chain>::iterator findChain(const VelmoraOperation& operation);
+    // On main, when a copy's interval has passed: queues it, unless it was cancelled (which ends
+    // its chain) or no connection is open (then it rests).
+    void copyCameDue(const std::shared_ptr<VelmoraOperation>& copy);
     // Takes a copy whose timer fired out of scheduledOps_; false when it was cancelled meanwhile,
     // which ends its chain.
     bool removeScheduled(const std::shared_ptr<VelmoraOperation>& copy);
@@ -96,9 +107,15 @@ private:
     std::vector<std::shared_ptr<VelmoraOperation>> scheduledOps_;
     // Every chain from add() until it ends, in the order added.
     std::vector<Chain> chains_;
-    std::uint64_t chainsAdded_ = 0;
-    // For each offline status reported and not yet shown, in order: chainsAdded_ at its report.
+    std::uint64_t runsQueued_ = 0;
+    // For each offline status reported and not yet shown, in order: runsQueued_ at its report.
     std::deque<std::uint64_t> offlineCuts_;
+
+    // Main thread.
+    bool isConnectionOpen_ = true;
+    // Copies that came due while no connection was open, in that order; each is still in
+    // scheduledOps_.
+    std::vector<std::shared_ptr<VelmoraOperation>> resting_;
 };
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "core/logging/Logger.h"
 
+#include "core/SharedSlot.h"
 #include "core/logging/DiskStream.h"
 #include "core/logging/LoggerType.h"
 
@@ -8,36 +9,20 @@
 
 namespace velmora {
 
-namespace {
-struct SharedLogger {
-    std::mutex mutex; // guards logger
-    std::shared_ptr<Logger> logger = std::make_shared<Logger>();
-};
-} // namespace
-
-static SharedLogger& sharedLogger()
+static SharedSlot<Logger>& sharedLogger()
 {
-    static NoDestructor<SharedLogger> shared;
-    return *shared;
+    static NoDestructor<SharedSlot<Logger>> slot(std::make_shared<Logger>());
+    return *slot;
 }
 
 std::shared_ptr<Logger> Logger::shared()
 {
-    auto& shared = sharedLogger();
-    std::scoped_lock lock(shared.mutex);
-    return shared.logger;
+    return sharedLogger().get();
 }
 
 void Logger::setShared(std::shared_ptr<Logger> logger)
 {
-    auto& shared = sharedLogger();
-    std::shared_ptr<Logger> previous;
-    {
-        std::scoped_lock lock(shared.mutex);
-        previous.swap(shared.logger);
-        shared.logger = std::move(logger);
-    }
-    // The previous logger is released outside the lock.
+    sharedLogger().replace(std::move(logger));
 }
 
 bool Logger::isDisabled(LogTag tag, const LogCaller& caller) const

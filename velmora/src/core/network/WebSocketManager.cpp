@@ -2,6 +2,7 @@
 
 #include "core/Overloaded.h"
 #include "core/commands/CommandManager.h"
+#include "core/commands/DataGrabber.h"
 #include "core/commands/DeviceStatusCommand.h"
 #include "core/commands/ErrorResponse.h"
 #include "core/commands/NotFound.h"
@@ -93,9 +94,20 @@ void WebSocketManager::connect()
     openConnection();
 }
 
+void WebSocketManager::setPhase(Phase phase)
+{
+    const bool wasOpen = phase_ == Phase::connected;
+    phase_ = phase;
+    if (wasOpen == (phase == Phase::connected))
+        return;
+    // Repeating lookups rest while no server listens to their replies.
+    if (const auto& grabber = commandManager_->dataGrabber())
+        wasOpen ? grabber->connectionClosed() : grabber->connectionOpened();
+}
+
 void WebSocketManager::openConnection()
 {
-    phase_ = Phase::connecting;
+    setPhase(Phase::connecting);
     reportStatus(DeviceStatus::connecting);
     socket_->connect();
     const auto& url = socket_->request().url;
@@ -106,7 +118,7 @@ void WebSocketManager::openConnection()
 void WebSocketManager::disconnect()
 {
     isStopped_ = true;
-    phase_ = Phase::idle;
+    setPhase(Phase::idle);
     socket_->disconnect(1000);
     VELM_LOG(LogLevel::verbose, "Disconnecting...");
 }
@@ -123,7 +135,7 @@ void WebSocketManager::connectionEnded(const std::string& reason, bool isCausedB
 {
     if (isStopped_)
         return;
-    phase_ = Phase::idle;
+    setPhase(Phase::idle);
     VELM_LOG(LogLevel::error, "Socket connection ended, reason: " + reason);
     reportStatus(DeviceStatus::offline);
     if (isCausedByServer && serverFaultReconnectsLeft_ > 0) {
@@ -185,15 +197,16 @@ void WebSocketManager::websocketConnected()
 {
     if (isStopped_)
         return; // Opened just before stop(); its close is on the way.
-    phase_ = Phase::connected;
     VELM_LOG(LogLevel::verbose, "Socket is connected");
     reportStatus(DeviceStatus::connected);
     emit("register", registerParams_);
+    // After the registration, which the server reads before any reply.
+    setPhase(Phase::connected);
 }
 
 void WebSocketManager::websocketDisconnected(const std::string& reason, std::uint16_t statusCode)
 {
-    phase_ = Phase::idle;
+    setPhase(Phase::idle);
     if (!isStopped_)
         reportStatus(DeviceStatus::offline);
     VELM_LOG(LogLevel::verbose,

@@ -75,8 +75,12 @@ public:
         std::weak_ptr<OverlayPresenterProtocol> overlayPresenter, JSONObject registerParams);
 
 private:
+    enum class Phase { idle, connecting, connected };
+
     void startConnectionNotifier(const ReachabilityMonitor::Factory& makeReachability);
     void reportStatus(DeviceStatus status);
+    // Also tells the data grabber when a connection opens or ends.
+    void setPhase(Phase phase);
     void openConnection();
     // An end the agent did not ask for.
     void connectionEnded(const std::string& reason, bool isCausedByServer);
@@ -91,7 +95,6 @@ private:
     std::shared_ptr<ReachabilityMonitor> reachability_;
 
     // Main thread.
-    enum class Phase { idle, connecting, connected };
     Phase phase_ = Phase::idle;
     bool isStopped_ = false;
     bool isNetworkReachable_ = false;

@@ -109,7 +109,7 @@ TEST(UITextFieldTest, TheDelegateIsHeldWeakly)
     EXPECT_EQ(field->delegate(), nullptr);
 }
 
-TEST(UITextFieldTest, SettingTheTextCallsNoDelegate)
+TEST(UITextFieldTest, SettingOrInsertingTheTextCallsNoDelegate)
 {
     const auto field = std::make_shared<UITextField>();
     const auto delegate = std::make_shared<RecordingDelegate>();
@@ -117,8 +117,10 @@ TEST(UITextFieldTest, SettingTheTextCallsNoDelegate)
     field->setText("abc");
     field->setText(std::nullopt);
     field->setText("x");
+    field->insertText("yz");
     field->setPlaceholder("Search");
     EXPECT_TRUE(delegate->calls.empty());
+    EXPECT_EQ(field->text(), "xyz") << "inserted at the end";
 
     // What an editor on the user's behalf does: ask first, then change the text itself.
     if (field->delegate()->respondsToSelector("textFieldShouldClear:"))

@@ -10,37 +10,46 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
+#include <optional>
+#include <string>
 
-TEST(UILabelTest, IntrinsicSizeIsTheSimpleMeasureOfTheText)
+// A label of text in the system font of pointSize.
+static std::shared_ptr<UILabel> makeLabel(
+    std::optional<std::string> text, double pointSize = 20, int lines = 1)
 {
-    struct Case {
-        const char* name;
-        std::optional<std::string> text;
-        int numberOfLines;
-        CGSize size;
-    };
-    // At 20 points a character is 10 wide and a line 24 high.
-    const Case cases[] = {
-        {"none", std::nullopt, 1, {0, 0}},
-        {"empty", "", 1, {0, 0}},
-        {"one line", "Play", 1, {40, 24}},
-        {"code points, not bytes", "caf\xC3\xA9", 1, {40, 24}},
-        {"lines beyond the limit do not count", "Play\nPause all", 1, {40, 24}},
-        {"the widest line counts", "Play\nPause all", 2, {90, 48}},
-        {"zero shows every line", "a\nb\nc", 0, {10, 72}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto label = std::make_shared<UILabel>();
-        label->setFont(UIFont::systemFontOfSize(20));
-        label->setNumberOfLines(c.numberOfLines);
-        label->setText(c.text);
-        EXPECT_EQ(label->intrinsicContentSize(), c.size);
-    }
     const auto label = std::make_shared<UILabel>();
-    label->setText("abc");
-    EXPECT_EQ(label->intrinsicContentSize(), CGSizeMake(26, 21)) << "17 points: 25.5 by 20.4, rounded up";
+    label->setFont(UIFont::systemFontOfSize(pointSize));
+    label->setNumberOfLines(lines);
+    label->setText(std::move(text));
+    return label;
+}
+
+static CGSize measure(std::optional<std::string> text, double pointSize = 20, int lines = 1)
+{
+    return makeLabel(std::move(text), pointSize, lines)->intrinsicContentSize();
+}
+
+TEST(UILabelTest, IntrinsicSizeIsTheSizeOfTheTextLaidOutInItsFont)
+{
+    // The same on every machine: DejaVu Sans, whatever fonts the machine has, where a line of
+    // 20 points is 23.28 high.
+    EXPECT_EQ(measure("mmmmmmmmmm"), CGSizeMake(195, 24));
+    EXPECT_EQ(measure("Play").height, 24);
+
+    EXPECT_EQ(measure(std::nullopt), CGSizeZero);
+    EXPECT_EQ(measure(""), CGSizeZero);
+    EXPECT_GT(measure("mmmmmmmmmm").width, 3 * measure("iiiiiiiiii").width) << "glyphs, not characters";
+    EXPECT_EQ(measure("cafe\xCC\x81"), measure("caf\xC3\xA9")) << "a combining mark takes no room of its own";
+    EXPECT_EQ(measure("Play\nPause all", 20, 2), CGSizeMake(measure("Pause all").width, 47))
+        << "the widest line, every line";
+    EXPECT_EQ(measure("a\nb\nc", 20, 0).height, 70) << "0 shows every line";
+    EXPECT_EQ(measure("Play\nPause all", 20, 1), measure("Play Pause all"))
+        << "one line: the lines beyond it join the last";
+    EXPECT_EQ(measure("a\nb\nc", 20, 2), measure("a\nb c", 20, 2));
+    const CGSize big = measure("Play", 40);
+    EXPECT_NEAR(big.width, 2 * measure("Play").width, 1);
 }
 
 TEST(UILabelTest, AStackSizesALabelByItsText)
@@ -48,16 +57,14 @@ TEST(UILabelTest, AStackSizesALabelByItsText)
     const auto stack = std::make_shared<UIStackView>(CGRectMake(0, 0, 400, 400));
     stack->setAxis(UILayoutConstraintAxis::vertical);
     stack->setAlignment(UIStackViewAlignment::leading);
-    const auto label = std::make_shared<UILabel>();
-    label->setFont(UIFont::systemFontOfSize(20));
-    label->setText("Play");
+    const auto label = makeLabel("Play");
     stack->addArrangedSubview(label);
     stack->layoutIfNeeded();
-    EXPECT_EQ(label->frame().size, CGSizeMake(40, 24));
+    EXPECT_EQ(label->frame().size, measure("Play"));
 
     label->setText("Play again");
     stack->layoutIfNeeded();
-    EXPECT_EQ(label->frame().size, CGSizeMake(100, 24)) << "a new text asks for a new layout";
+    EXPECT_EQ(label->frame().size, measure("Play again")) << "a new text asks for a new layout";
 }
 
 TEST(UILabelTest, FontAndColourAreNeverNone)
@@ -124,24 +131,32 @@ TEST(UILabelTest, BytesThatAreNotUTF8DoNotStopTheDrawing)
     EXPECT_EQ(outside, 100u) << "the layer drawn after the text still shows";
 }
 
-TEST(UILabelTest, ALabelOfSeveralLinesWrapsAtSpacesToItsWidth)
+TEST(UILabelTest, ALabelOfSeveralLinesWrapsAtWordsToItsWidth)
 {
-    // 20 points a character at 40 points: "aaa bbb ccc" is 220 wide on one line.
+    const CGSize oneLine = measure("aaa bbb ccc", 40);
+    const double firstTwo = measure("aaa bbb", 40).width;
+    const double lineHeight = 46.5625; // of DejaVu Sans at 40 points
     const auto label = std::make_shared<UILabel>(CGRectMake(0, 0, 160, 200));
     label->setFont(UIFont::systemFontOfSize(40));
     label->setText("aaa bbb ccc");
-    EXPECT_EQ(label->intrinsicContentSize(), CGSizeMake(220, 48)) << "measured unwrapped by default";
+    EXPECT_EQ(label->intrinsicContentSize(), oneLine) << "measured unwrapped by default";
     label->setNumberOfLines(2);
-    label->setPreferredMaxLayoutWidth(160);
-    EXPECT_EQ(label->intrinsicContentSize(), CGSizeMake(140, 96)) << "\"aaa bbb\" and \"ccc\"";
-    label->setPreferredMaxLayoutWidth(70);
-    EXPECT_EQ(label->intrinsicContentSize(), CGSizeMake(60, 96)) << "two lines at most";
+    label->setPreferredMaxLayoutWidth(firstTwo + 1);
+    EXPECT_EQ(label->intrinsicContentSize(), CGSizeMake(firstTwo, std::ceil(2 * lineHeight)))
+        << "\"aaa bbb\" and \"ccc\"";
+    label->setPreferredMaxLayoutWidth(firstTwo - 1);
+    EXPECT_EQ(label->intrinsicContentSize().height, std::ceil(2 * lineHeight)) << "two lines at most";
+    EXPECT_LE(label->intrinsicContentSize().width, firstTwo - 1);
+    const double word = measure("bbb", 40).width + 10;
+    label->setPreferredMaxLayoutWidth(word);
     label->setNumberOfLines(0);
-    EXPECT_EQ(label->intrinsicContentSize(), CGSizeMake(60, 144));
+    EXPECT_EQ(label->intrinsicContentSize().height, std::ceil(3 * lineHeight)) << "a word a line";
     label->setText("aaaaaaaaaa b");
-    EXPECT_EQ(label->intrinsicContentSize(), CGSizeMake(200, 96)) << "a long word keeps a line of its own";
+    EXPECT_GT(label->intrinsicContentSize().height, 3 * lineHeight)
+        << "a word wider than the line is broken where it must be";
+    EXPECT_LE(label->intrinsicContentSize().width, word);
     label->setNumberOfLines(1);
-    EXPECT_EQ(label->intrinsicContentSize(), CGSizeMake(240, 48)) << "one line never wraps";
+    EXPECT_EQ(label->intrinsicContentSize(), measure("aaaaaaaaaa b", 40)) << "one line never wraps";
 
     // Drawn: the wrapped second line lies in the bottom third, which one line leaves empty.
     label->setTextColor(UIColor::whiteColor());

@@ -34,16 +34,24 @@ TEST(UICollectionViewTest, CellsAreSubviewsThatKnowTheirIndexPaths)
     EXPECT_TRUE(grid->visibleCells().empty());
 }
 
-TEST(UICollectionViewTest, ItemsFillRowsFromTheTopLeft)
+// A grid two items across with three cells, at items 0 to 2.
+static std::shared_ptr<UICollectionView> gridOfThree(
+    std::vector<std::shared_ptr<UICollectionViewCell>>& cells)
 {
     const auto grid = std::make_shared<UICollectionView>(CGRectMake(0, 0, 250, 400));
     grid->setItemSize({100, 50});
     grid->setItemSpacing(20);
-    std::vector<std::shared_ptr<UICollectionViewCell>> cells;
     for (int i = 0; i < 3; ++i) {
         cells.push_back(std::make_shared<UICollectionViewCell>());
         grid->addCell(cells.back(), item(i));
     }
+    return grid;
+}
+
+TEST(UICollectionViewTest, ItemsFillRowsFromTheTopLeft)
+{
+    std::vector<std::shared_ptr<UICollectionViewCell>> cells;
+    const auto grid = gridOfThree(cells);
     EXPECT_EQ(cells[0]->frame(), CGRectMake(0, 0, 100, 50));
     EXPECT_EQ(cells[1]->frame(), CGRectMake(120, 0, 100, 50));
     EXPECT_EQ(cells[2]->frame(), CGRectMake(0, 70, 100, 50)) << "two fit across 250 points";
@@ -52,6 +60,22 @@ TEST(UICollectionViewTest, ItemsFillRowsFromTheTopLeft)
     grid->setFrame(CGRectMake(0, 0, 50, 400));
     grid->layoutIfNeeded();
     EXPECT_EQ(cells[1]->frame(), CGRectMake(0, 70, 100, 50)) << "at least one to a row";
+}
+
+TEST(UICollectionViewTest, ACellTakenOutByHandLeavesNoGapForTheNextOne)
+{
+    std::vector<std::shared_ptr<UICollectionViewCell>> cells;
+    const auto grid = gridOfThree(cells);
+    cells[0]->removeFromSuperview();
+    EXPECT_EQ(grid->indexPathForCell(*cells[0]), std::nullopt);
+    EXPECT_EQ(grid->cellForItemAtIndexPath(item(0)), nullptr);
+    cells.push_back(std::make_shared<UICollectionViewCell>());
+    grid->addCell(cells.back(), item(3));
+    EXPECT_EQ(grid->visibleCells(), (std::vector {cells[1], cells[2], cells[3]}));
+    EXPECT_EQ(cells[1]->frame(), CGRectMake(0, 0, 100, 50));
+    EXPECT_EQ(cells[2]->frame(), CGRectMake(120, 0, 100, 50));
+    EXPECT_EQ(cells[3]->frame(), CGRectMake(0, 70, 100, 50));
+    EXPECT_EQ(grid->contentSize(), CGSizeMake(250, 120));
 }
 
 TEST(UICollectionViewTest, DequeuedCellsComeFromTheFactory)

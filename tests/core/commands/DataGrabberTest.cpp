@@ -101,6 +101,11 @@ protected:
             shared->gate = std::make_shared<TestGate>();
         return shared;
     }
+    // Nothing runs and nothing is on its way to main: every copy of a repeat waits on its timer.
+    bool isIdle() const
+    {
+        return grabber->queue().allOperationsAreFinished() && !NSRunLoop::mainRunLoop().hasPendingBlocks();
+    }
     // The "run" numbers of the replies sent for an identifier, in order.
     std::vector<int> runsReplied(std::int64_t uid) const
     {
@@ -263,7 +268,7 @@ TEST_F(DataGrabberTest, CancellingTheWholeQueueSparesCopiesWaitingOnTimers)
     EXPECT_TRUE(runsReplied(2).empty());
 }
 
-TEST_F(DataGrabberTest, AnOfflineEndsOnlyTheChainsAddedBeforeItWasReported)
+TEST_F(DataGrabberTest, AnOfflineEndsOnlyTheRunsQueuedBeforeItWasReported)
 {
     auto before = makeShared(/*gated=*/true);
     auto after = makeShared(/*gated=*/true);
@@ -288,6 +293,55 @@ TEST_F(DataGrabberTest, AnOfflineEndsOnlyTheChainsAddedBeforeItWasReported)
     next->gate->open();
     ASSERT_TRUE(runUntil([&] { return grabber->queue().allOperationsAreFinished(); }));
     EXPECT_EQ(next->runs, 0);
+}
+
+// A copy queued after an offline was reported, on a connection opened since, is a run of that
+// connection: the report's late display leaves it running.
+TEST_F(DataGrabberTest, ARepeatQueuedAfterAnOfflineWasReportedOutlivesItsDisplay)
+{
+    auto shared = makeShared();
+    grabber->add(std::make_shared<TestGrabberOperation>(3, 1.0, shared));
+    ASSERT_TRUE(runUntil([&] { return runsReplied(3).size() == 1 && isIdle(); }));
+    shared->gate = std::make_shared<TestGate>();
+    grabber->noteOfflineReported();
+    advance(1.0);
+    ASSERT_TRUE(runUntil([&] { return shared->gate->waiting() == 1; }));
+
+    grabber->cancelForOffline();
+    shared->gate->open();
+    ASSERT_TRUE(runUntil([&] { return runsReplied(3).size() == 2; }));
+    grabber->add(cancelInterval(3));
+}
+
+// While no server listens, a repeat that comes due does no work and sends nothing; it keeps its
+// place among the waiting copies, where a cancel finds it. Once a connection opens it runs at
+// once, and its chain goes on at its interval.
+TEST_F(DataGrabberTest, ARepeatRestsWhileNoConnectionIsOpenAndRunsOnceOneOpens)
+{
+    auto kept = makeShared();
+    auto cancelled = makeShared();
+    grabber->add(std::make_shared<TestGrabberOperation>(1, 1.0, kept));
+    grabber->add(std::make_shared<TestGrabberOperation>(2, 1.0, cancelled));
+    ASSERT_TRUE(
+        runUntil([&] { return runsReplied(1).size() == 1 && runsReplied(2).size() == 1 && isIdle(); }));
+
+    grabber->connectionClosed();
+    advance(30); // thirty intervals
+    ASSERT_TRUE(runUntil([&] { return isIdle(); }));
+    EXPECT_EQ(kept->started, 1);
+    EXPECT_EQ(cancelled->started, 1);
+    EXPECT_EQ(sockets->count(), 2u);
+    grabber->add(cancelInterval(2));
+    EXPECT_EQ(logs.count("cancelled id: 2"), 1u);
+
+    grabber->connectionOpened();
+    ASSERT_TRUE(runUntil([&] { return runsReplied(1).size() == 2 && isIdle(); }));
+    advance(1.0);
+    ASSERT_TRUE(runUntil([&] { return runsReplied(1).size() == 3 && isIdle(); }));
+    EXPECT_EQ(runsReplied(1), (std::vector<int> {1, 2, 3}));
+    EXPECT_EQ(runsReplied(2), std::vector<int> {1});
+    EXPECT_EQ(cancelled->started, 1);
+    grabber->add(cancelInterval(1));
 }
 
 TEST_F(DataGrabberTest, ACommandThatIsNoOperationStartsAtOnceAndReportsOnCompletion)

@@ -48,6 +48,11 @@ TEST(NSURLTest, AcceptsOnlyURIReferences)
         {"1ws://host/", false}, // no scheme, and a ':' in the first relative segment
         {":x", false},
         {"ws://host/a\\b", false},
+        // No URL for Boost.URL, though RFC 3986 would read them: a host that starts as an IPv4
+        // address and goes on, and an upper-case 'V' in a future IP literal.
+        {"ws://1.2.3.4-4/", false},
+        {"ws://[V1.fe80::a]/", false},
+        {"ws://a.b:a", false}, // a path after the authority without its '/'
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -126,6 +127,28 @@ TEST(UITableViewTest, RowsStackInIndexPathOrder)
     table->layoutIfNeeded();
     EXPECT_EQ(first->frame().size.width, 500);
     EXPECT_EQ(first->contentView()->frame().size.width, 500) << "the content view follows in the same pass";
+}
+
+TEST(UITableViewTest, ARowTakenOutByHandLeavesNoGapForTheNextOne)
+{
+    for (const auto parent : {UITableViewCellParent::wrapperView, UITableViewCellParent::tableView}) {
+        SCOPED_TRACE(parent == UITableViewCellParent::wrapperView ? "wrapper view" : "table view");
+        const auto table = std::make_shared<UITableView>(CGRectMake(0, 0, 300, 100), parent);
+        table->setRowHeight(50);
+        std::vector<std::shared_ptr<UITableViewCell>> cells;
+        for (int i = 0; i < 3; ++i) {
+            cells.push_back(std::make_shared<UITableViewCell>());
+            table->addCell(cells.back(), row(i));
+        }
+        cells[1]->removeFromSuperview();
+        EXPECT_EQ(table->indexPathForCell(*cells[1]), std::nullopt);
+        cells.push_back(std::make_shared<UITableViewCell>());
+        table->addCell(cells.back(), row(3));
+        EXPECT_EQ(table->visibleCells(), (std::vector {cells[0], cells[2], cells[3]}));
+        EXPECT_EQ(cells[2]->frame(), CGRectMake(0, 50, 300, 50));
+        EXPECT_EQ(cells[3]->frame(), CGRectMake(0, 100, 300, 50));
+        EXPECT_EQ(table->contentSize(), CGSizeMake(300, 150));
+    }
 }
 
 TEST(UITableViewTest, DequeuedCellsComeFromTheFactoryOrTheReuseQueue)

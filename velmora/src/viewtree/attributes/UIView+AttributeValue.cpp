@@ -2,7 +2,7 @@
 
 #include "core/RunOnMainThread.h"
 #include "core/ValidUTF8.h"
-#include "velmora/Velmora.h"
+#include "velmora/VelmoraVideoGrabbing.h"
 #include "viewtree/attributes/UIView+KeyedLookup.h"
 #include "viewtree/attributes/UIView+StackedImage.h"
 #include "viewtree/attributes/UIView+UndefinedKey.h"

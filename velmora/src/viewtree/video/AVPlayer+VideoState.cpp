@@ -1,4 +1,4 @@
-#include "velmora/Velmora.h"
+#include "velmora/VelmoraVideoGrabbing.h"
 
 #include <AVFoundation/AVPlayer.h>
 #include <AVFoundation/AVPlayerItem.h>

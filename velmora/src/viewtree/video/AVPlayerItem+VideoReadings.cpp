@@ -1,4 +1,4 @@
-#include "velmora/Velmora.h"
+#include "velmora/VelmoraVideoGrabbing.h"
 
 #include "viewtree/attributes/TruncatedInteger.h"
 #include "viewtree/attributes/XMLTextEncoding.h"

@@ -1,6 +1,6 @@
 #include "viewtree/video/VideoAttributeValue.h"
 
-#include "velmora/Velmora.h"
+#include "velmora/VelmoraVideoGrabbing.h"
 
 #include <AVFoundation/AVPlayer.h>
 #include <AVFoundation/AVPlayerItem.h>

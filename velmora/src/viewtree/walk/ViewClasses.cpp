@@ -1,7 +1,7 @@
 #include "viewtree/walk/ViewClasses.h"
 
 #include "core/presenter/OverlayView.h"
-#include "velmora/Velmora.h"
+#include "velmora/VelmoraVideoGrabbing.h"
 
 #include <UIKit/UIStackView.h>
 #include <UIKit/UIView.h>

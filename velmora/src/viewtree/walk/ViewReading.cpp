@@ -1,6 +1,6 @@
 #include "viewtree/walk/ViewReading.h"
 
-#include "velmora/Velmora.h"
+#include "velmora/VelmoraVideoGrabbing.h"
 #include "viewtree/attributes/UIView+AbsoluteFrame.h"
 #include "viewtree/attributes/UIView+Frame.h"
 #include "viewtree/video/UIView+PlayerLayer.h"

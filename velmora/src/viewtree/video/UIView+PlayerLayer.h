@@ -7,6 +7,8 @@ class UIView;
 
 namespace velmora {
 
+class ViewClasses;
+
 // The player layer the agent found for view, kept on the view in a box that holds it weakly:
 // none once the layer is gone, or when none was ever stored. Any thread.
 std::shared_ptr<AVPlayerLayer> velmoraAVPlayerLayer(UIView& view);
@@ -19,5 +21,9 @@ void setVelmoraAVPlayerLayer(UIView& view, const std::shared_ptr<AVPlayerLayer>&
 // layers, subviews and the view's own backing layer are not searched. Any thread: the layers are
 // read on the main thread.
 std::shared_ptr<AVPlayerLayer> findAVPlayerLayer(UIView& view);
+// The same search within a walk, which has met its views' classes: the backing layer of a
+// subview is told by its view's class (a view class gives all its views' backing layers one
+// layer class), without reading the layer. Main thread only.
+std::shared_ptr<AVPlayerLayer> findAVPlayerLayer(UIView& view, ViewClasses& classes);
 
 } // namespace velmora

@@ -3,6 +3,8 @@
 #include "core/presenter/OverlayView.h"
 #include "velmora/VelmoraVideoGrabbing.h"
 
+#include <AVFoundation/AVPlayerLayer.h>
+
 #include <UIKit/UIStackView.h>
 #include <UIKit/UIView.h>
 
@@ -11,14 +13,18 @@ namespace velmora {
 const ViewClass& ViewClasses::of(const UIView& view)
 {
     const std::type_info* type = &typeid(view);
+    if (type == lastType_)
+        return *last_;
+    lastType_ = type;
     if (const auto found = classes_.find(type); found != classes_.end())
-        return found->second;
+        return *(last_ = &found->second);
     ViewClass viewClass;
     viewClass.name = view.className();
     viewClass.isOverlay = dynamic_cast<const OverlayView*>(&view) != nullptr;
     viewClass.isStackView = dynamic_cast<const UIStackView*>(&view) != nullptr;
     viewClass.adoptsVideoGrabbing = dynamic_cast<const VelmoraVideoGrabbing*>(&view) != nullptr;
-    return classes_.emplace(type, std::move(viewClass)).first->second;
+    viewClass.backingLayerIsPlayerLayer = dynamic_cast<const AVPlayerLayer*>(view.layer().get()) != nullptr;
+    return *(last_ = &classes_.emplace(type, std::move(viewClass)).first->second);
 }
 
 } // namespace velmora

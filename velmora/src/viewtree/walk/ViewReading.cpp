@@ -46,7 +46,7 @@ const CGRect& ViewReading::absoluteFrame()
 const std::shared_ptr<AVPlayerLayer>& ViewReading::playerLayer()
 {
     if (!playerLayer_)
-        playerLayer_ = findAVPlayerLayer(*view_);
+        playerLayer_ = classes_ ? findAVPlayerLayer(*view_, *classes_) : findAVPlayerLayer(*view_);
     return *playerLayer_;
 }
 

@@ -14,6 +14,7 @@ namespace velmora {
 
 class VelmoraVideoGrabbing;
 struct ViewClass;
+class ViewClasses;
 
 // What the reads of one view have worked out, so that the reads that need the same answer ask
 // the view once: its class name, whether it adopts VelmoraVideoGrabbing, its frame and absolute
@@ -28,9 +29,10 @@ public:
     {
     }
     // With what the view's class alone decides, worked out already.
-    ViewReading(UIView& view, const ViewClass& viewClass)
+    ViewReading(UIView& view, const ViewClass& viewClass, ViewClasses& classes)
         : view_(&view)
         , viewClass_(&viewClass)
+        , classes_(&classes)
     {
     }
     ViewReading(ViewReading&&) = default;
@@ -56,6 +58,7 @@ public:
 private:
     UIView* view_;
     const ViewClass* viewClass_ = nullptr;
+    ViewClasses* classes_ = nullptr;
     std::optional<std::string> className_;
     std::optional<const VelmoraVideoGrabbing*> videoGrabbing_;
     std::optional<CGRect> frame_;

@@ -91,6 +91,8 @@ public:
             // that did could not free the view under the walk. The list itself is read in place,
             // by index, for the same reason.
             auto child = (*level.children)[level.next++];
+            // All its lines at once: its reads touch members far apart.
+            WalkAhead::hintView(*child);
             const ViewClass& viewClass = classes_.of(*child);
             if (rules_.leavesOutOverlay && viewClass.isOverlay)
                 continue;
@@ -117,7 +119,7 @@ private:
     // False when the output stops the walk.
     bool open(std::shared_ptr<UIView> holder, UIView& view, const ViewClass& viewClass)
     {
-        levels_.push_back({std::move(holder), ViewReading(view, viewClass)});
+        levels_.push_back({std::move(holder), ViewReading(view, viewClass, classes_)});
         Level& level = levels_.back();
         deepest_ = std::max(deepest_, levels_.size());
         attributes_.clear();

@@ -1,27 +1,30 @@
 // A get-structure request on the wire, from the moment the server writes the request frame to
 // the moment the whole reply frame has arrived back, through the real agent (its log lines and
 // dumps included), on the sample scene; beside libxml2 parsing the basic XML text of the same
-// scene in the same iteration, so that the ratio is the figure.
+// scene in the same iteration, so that the ratio is the figure. Each side is timed warm: the
+// timed request comes straight after another request, the timed parse straight after another
+// parse.
 //
-// Memory: the rise of the process's resident set over the idle agent while the request runs.
-// Before each request the heap's free memory goes back to the system (malloc_trim), the
-// resident set is read, and the kernel's high-water mark is set to it (writing "5" to
-// /proc/self/clear_refs); after the reply the high-water mark (VmHWM) is read. The kernel keeps
-// that mark on every page it maps, so no short peak is missed, whatever thread or allocator
-// takes the memory. The server's receive buffer is touched in full before the first timed
-// request and reused, so it adds nothing to the rise.
+// Memory: the rise of the process's resident set over the idle agent while a request runs, the
+// untimed one before the timed request. Before it the heap's free memory goes back to the
+// system (malloc_trim), the resident set is read, and the kernel's high-water mark is set to it
+// (writing "5" to /proc/self/clear_refs); after the reply the high-water mark (VmHWM) is read.
+// The kernel keeps that mark on every page it maps, so no short peak is missed, whatever thread
+// or allocator takes the memory. The server's receive buffer is touched in full before the
+// first request measured and reused, so it adds nothing to the rise.
 
 #include "kit/AgentUnderBench.h"
 #include "kit/BlockingWebSocketServer.h"
 #include "kit/Figures.h"
 #include "kit/LibXml2Parse.h"
 #include "kit/SampleSceneSize.h"
+#include "kit/WarmRuns.h"
 #include "scene/TVDemoScene.h"
-#include "viewtree/ViewConverter+BuildXML.h"
-#include "viewtree/ViewConverter.h"
-#include "viewtree/XMLAdapter.h"
-#include "viewtree/XMLBuildOption.h"
-#include "viewtree/XMLElement.h"
+#include "viewtree/build/ViewConverter+BuildXML.h"
+#include "viewtree/build/XMLBuildOption.h"
+#include "viewtree/build/XMLElement.h"
+#include "viewtree/selection/ViewConverter.h"
+#include "viewtree/selection/XMLAdapter.h"
 
 #include <Foundation/NSRunLoop.h>
 #include <UIKit/UIWindow.h>
@@ -139,6 +142,7 @@ bool isStructureReply(const boost::beast::flat_buffer& reply, std::int64_t uid)
 
 static void BM_GetStructureOnTheWireBesideParse(benchmark::State& state)
 {
+    retainFreedMemory();
     BlockingWebSocketServer* server = connectedAgentServer();
     if (!server) {
         state.SkipWithError("the agent did not connect");
@@ -191,16 +195,18 @@ static void BM_GetStructureOnTheWireBesideParse(benchmark::State& state)
     std::vector<double> rises;
     for (auto _ : state) {
         const auto idle = resetPeakMemory();
-        const auto exchange = exchangeOnce();
+        const auto untimed = exchangeOnce();
         const auto peak = statusBytes("VmHWM");
-        if (!exchange) {
+        ++uid;
+        const auto timed = untimed ? exchangeOnce() : std::nullopt;
+        ++uid;
+        if (!timed) {
             state.SkipWithError("the agent did not answer, or not within two minutes");
             break;
         }
-        ++uid;
-        const double parse = parseSeconds(text);
-        state.SetIterationTime(exchange->seconds);
-        times.add(exchange->seconds, parse);
+        const double parse = warmSeconds([&] { return parseSeconds(text); });
+        state.SetIterationTime(timed->seconds);
+        times.add(timed->seconds, parse);
         if (idle && peak)
             rises.push_back(*peak - *idle);
     }
@@ -215,7 +221,7 @@ static void BM_GetStructureOnTheWireBesideParse(benchmark::State& state)
     }
     tvdemo::disconnectTVDemoScene(scene);
 }
-// Each iteration is one pair: the request through the agent (the time reported), then the parse.
+// Each iteration: a request measured for memory, the request timed after it, then the parse.
 BENCHMARK(BM_GetStructureOnTheWireBesideParse)
     ->Arg(100)
     ->Arg(1'000)

@@ -2,7 +2,7 @@
 // until a server on loopback has received the agent's "register", with 2,500 and with 10,000
 // posters in Home's grid. The two sizes take turns, so that each pair sees the same machine.
 //
-// Figures: growth, the time at 10,000 posters over the time at 2,500 in the same pair (cost that
+// Figures: growth_ratio, the time at 10,000 posters over the time at 2,500 in the same pair (cost that
 // grows linearly with the posters gives at most 4, less what every start pays), as its median and
 // least; and each size's median time.
 
@@ -122,7 +122,7 @@ static void BM_SampleAppStartToRegistration(benchmark::State& state)
         growth.add(*large, *small);
     }
     growth.report(state, "posters_" + std::to_string(largePosterCount),
-        "posters_" + std::to_string(smallPosterCount), "growth");
+        "posters_" + std::to_string(smallPosterCount), "growth_");
 }
 // Each iteration is one pair: a start with 2,500 posters, then one with 10,000 (the time reported).
 BENCHMARK(BM_SampleAppStartToRegistration)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -3,7 +3,7 @@
 // bar on the Search tab, each with the app's search controller as its delegate. A short and a
 // long value take turns, so that each pair sees the same machine.
 //
-// Figures: growth, the long value's time over the short one's in the same pair (a cost per
+// Figures: growth_ratio, the long value's time over the short one's in the same pair (a cost per
 // character that does not grow with the text gives the ratio of the lengths), as its median and
 // least; each length's median time; and peak_MB, the process's peak resident set at the end, in
 // megabytes.
@@ -83,7 +83,7 @@ void timeSetText(benchmark::State& state, const std::string& identifier)
         growth.add(*longSeconds, *shortSeconds);
     }
     growth.report(state, "chars_" + std::to_string(state.range(1)), "chars_" + std::to_string(state.range(0)),
-        "growth");
+        "growth_");
     if (const auto peak = statusBytes("VmHWM"))
         state.counters["peak_MB"] = *peak / 1e6;
     tvdemo::disconnectTVDemoScene(scene);

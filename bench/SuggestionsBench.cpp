@@ -5,9 +5,9 @@
 // the same machine.
 //
 // Figures, each the median and the least over the rounds:
-// - vsStructure_N: the suggestion request's time over the structure request's, at N posters;
-// - growth: the suggestion request's time at 5,000 posters over its time at 1,250 (linear cost
-//   gives 4); structureGrowth: the same for the structure request.
+// - postersN_ratio: the suggestion request's time over the structure request's, at N posters;
+// - growth_ratio: the suggestion request's time at 5,000 posters over its time at 1,250 (linear cost
+//   gives 4); structureGrowth_ratio: the same for the structure request.
 
 #include "kit/AgentUnderBench.h"
 #include "kit/BlockingWebSocketServer.h"
@@ -125,10 +125,10 @@ static void BM_SuggestionsBesideStructureOnTheWire(benchmark::State& state)
     }
     for (std::size_t i = 0; i < posterCounts.size(); ++i) {
         const std::string size = std::to_string(posterCounts[i]);
-        vsStructure[i].report(state, "suggestions_" + size, "structure_" + size, "vsStructure_" + size);
+        vsStructure[i].report(state, "suggestions", "structure", "posters" + size + "_");
     }
-    growth.report(state, "suggestions_large", "suggestions_small", "growth");
-    structureGrowth.report(state, "structure_large", "structure_small", "structureGrowth");
+    growth.report(state, "suggestions_large", "suggestions_small", "growth_");
+    structureGrowth.report(state, "structure_large", "structure_small", "structureGrowth_");
 }
 // Each iteration is one round: both requests at each size; the time reported is the suggestion
 // request's at 5,000 posters.

@@ -1,9 +1,10 @@
 #include "kit/Figures.h"
-#include "viewtree/ViewConverter.h"
-#include "viewtree/XMLAdapter.h"
-#include "viewtree/XMLBuildOption.h"
-#include "viewtree/XMLElement.h"
-#include "viewtree/XPathQueries.h"
+#include "kit/WarmRuns.h"
+#include "viewtree/build/XMLBuildOption.h"
+#include "viewtree/build/XMLElement.h"
+#include "viewtree/selection/ViewConverter.h"
+#include "viewtree/selection/XMLAdapter.h"
+#include "viewtree/xpath/XPathQueries.h"
 
 #include <Foundation/NSRunLoop.h>
 #include <UIKit/UILabel.h>
@@ -57,7 +58,7 @@ void settleFreedMemory()
 
 // libxml2 alone on the text of a selection's build: the seconds its parse and evaluation of
 // query take, and those plus freeing what they made and settling what that free leaves, which a
-// selection must do too. Each measurement starts from the same settled heap.
+// selection must do too.
 struct LibXml2Seconds {
     double parseAndEvaluate;
     double withFree;
@@ -88,41 +89,33 @@ std::string treeText(
     return tree && tree->xml() ? tree->xml()->xmlString() : std::string();
 }
 
-// Each iteration times the selection, then libxml2 alone, so both run as often and on the same
-// heap: each starts once the other's memory is settled. A selection frees its document, and its
-// time includes settling what that leaves; the "withFree_" counters set it beside libxml2 doing
-// the same (parse, evaluate, free), the others beside libxml2's parse and evaluation alone.
-// "ratio_median" and "ratio_min" are the median and least of the iterations' ratios, "vsLibxml2"
-// and "vsLibxml2_min" the ratios of the medians and of the minima.
+// Each iteration times the selection, then libxml2 alone, each warm (warmSeconds) and each done
+// with its memory, settled, before the other runs. A selection frees its document, and its time
+// includes settling what that leaves; the "withFree_" counters set it beside libxml2 doing the
+// same (parse, evaluate, free), the others beside libxml2's parse and evaluation alone.
+// "ratio_median" and "ratio_min" are the median and least of the iterations' ratios.
 template <typename Selection>
 void measure(benchmark::State& state, const std::string& text, const std::string& query, Selection selection)
 {
-    std::vector<double> selections;
-    std::vector<double> library;
-    std::vector<double> ratios;
-    std::vector<double> libraryWithFree;
-    std::vector<double> ratiosWithFree;
-    for (auto _ : state) {
+    retainFreedMemory();
+    const auto select = [&] {
         const auto start = Clock::now();
         benchmark::DoNotOptimize(selection());
         settleFreedMemory();
-        selections.push_back(secondsSince(start));
-        state.SetIterationTime(selections.back());
+        return secondsSince(start);
+    };
+    PairedTimes plain;
+    PairedTimes withFree;
+    for (auto _ : state) {
+        const auto agent = warmSeconds(select);
+        state.SetIterationTime(agent);
+        libxml2Seconds(text, query);
         const auto reference = libxml2Seconds(text, query);
-        library.push_back(reference.parseAndEvaluate);
-        ratios.push_back(selections.back() / library.back());
-        libraryWithFree.push_back(reference.withFree);
-        ratiosWithFree.push_back(selections.back() / libraryWithFree.back());
+        plain.add(agent, reference.parseAndEvaluate);
+        withFree.add(agent, reference.withFree);
     }
-    state.counters["selection_ms_median"] = median(selections) * 1e3;
-    state.counters["libxml2_ms_median"] = median(library) * 1e3;
-    state.counters["vsLibxml2"] = median(selections) / median(library);
-    state.counters["vsLibxml2_min"] = minimum(selections) / minimum(library);
-    state.counters["ratio_median"] = median(ratios);
-    state.counters["ratio_min"] = minimum(ratios);
-    state.counters["withFree_libxml2_ms_median"] = median(libraryWithFree) * 1e3;
-    state.counters["withFree_ratio_median"] = median(ratiosWithFree);
-    state.counters["withFree_ratio_min"] = minimum(ratiosWithFree);
+    plain.report(state, "selection", "libxml2");
+    withFree.report(state, "", "libxml2", "withFree_");
 }
 
 const std::string pointQueryText = velmora::pointQuery(250, 5);

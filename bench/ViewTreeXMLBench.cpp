@@ -1,21 +1,19 @@
 #include "kit/Figures.h"
 #include "kit/LibXml2Parse.h"
 #include "kit/SampleSceneSize.h"
+#include "kit/WarmRuns.h"
 #include "scene/TVDemoIdentifiers.h"
 #include "scene/TVDemoScene.h"
-#include "viewtree/ViewConverter+BuildXML.h"
-#include "viewtree/ViewConverter.h"
-#include "viewtree/XMLAdapter.h"
-#include "viewtree/XMLBuildOption.h"
+#include "viewtree/build/ViewConverter+BuildXML.h"
+#include "viewtree/build/XMLBuildOption.h"
+#include "viewtree/selection/ViewConverter.h"
+#include "viewtree/selection/XMLAdapter.h"
 
 #include <Foundation/NSRunLoop.h>
 #include <UIKit/UIWindow.h>
 
 #include <benchmark/benchmark.h>
-#include <libxml/parser.h>
-#include <libxml/xpath.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -23,24 +21,20 @@
 
 // The view-tree XML on the sample scene, each step timed beside libxml2 doing the matching work
 // on the same text in the same iteration, so that the ratio is the figure: the machine's speed
-// and load cancel out. Runs on main, as the builder's reads do.
+// and load cancel out. Each side is timed warm (warmSeconds) and has freed what it made before
+// the other runs. Runs on main, as the builder's reads do.
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double parseAndEvaluateSeconds(const std::string& text, const std::string& query)
+// The text of the scene's tree for option; identifiers stay on the views, so every build of
+// it gives the same text.
+std::string treeText(
+    const velmora::ViewConverter& converter, UIView& root, const velmora::XMLBuildOption& option)
 {
-    const auto start = Clock::now();
-    xmlDoc* document = xmlReadMemory(text.c_str(), static_cast<int>(text.size() + 1), "", nullptr, 97);
-    xmlXPathContext* context = xmlXPathNewContext(document);
-    context->node = xmlDocGetRootElement(document);
-    xmlXPathObject* result = xmlXPathEvalExpression(BAD_CAST query.c_str(), context);
-    const auto seconds = secondsSince(start);
-    xmlXPathFreeObject(result);
-    xmlXPathFreeContext(context);
-    xmlFreeDoc(document);
-    return seconds;
+    const auto tree = velmora::buildXMLForEvaluation(converter, root, option);
+    return tree && tree->text() ? tree->text()->text : std::string();
 }
 
 } // namespace
@@ -49,19 +43,26 @@ double parseAndEvaluateSeconds(const std::string& text, const std::string& query
 // beside parsing that text.
 static void BM_ViewTreeTextBesideParse(benchmark::State& state)
 {
+    retainFreedMemory();
     const auto scene
         = tvdemo::makeTVDemoScene({.posterCount = posterCountFor(static_cast<std::size_t>(state.range(0)))});
     NSRunLoop::mainRunLoop().runOnce();
     const velmora::ViewConverter converter;
-    PairedTimes times;
-    for (auto _ : state) {
+    const auto text = treeText(converter, *scene.window, velmora::XMLBuildOption::basic());
+    const auto build = [&] {
         const auto start = Clock::now();
         const auto tree
             = velmora::buildXMLForEvaluation(converter, *scene.window, velmora::XMLBuildOption::basic());
-        const auto build = secondsSince(start);
-        const auto parse = parseSeconds(tree->text()->text);
-        state.SetIterationTime(build);
-        times.add(build, parse);
+        const auto seconds = secondsSince(start);
+        benchmark::DoNotOptimize(tree);
+        return seconds;
+    };
+    PairedTimes times;
+    for (auto _ : state) {
+        const auto agent = warmSeconds(build);
+        const auto reference = warmSeconds([&] { return parseSeconds(text); });
+        state.SetIterationTime(agent);
+        times.add(agent, reference);
     }
     state.counters["views"] = static_cast<double>(viewCount(*scene.window));
     times.report(state, "build", "parse");
@@ -78,29 +79,37 @@ BENCHMARK(BM_ViewTreeTextBesideParse)
 // evaluating the same query.
 static void BM_SelectorsQueryBesideParseAndEvaluate(benchmark::State& state)
 {
+    retainFreedMemory();
     const auto scene
         = tvdemo::makeTVDemoScene({.posterCount = posterCountFor(static_cast<std::size_t>(state.range(0)))});
     NSRunLoop::mainRunLoop().runOnce();
     const velmora::ViewConverter converter;
     const std::string query
         = std::string("//*[@accessibilityIdentifier = '") + tvdemo::identifiers::homePlay + "']";
-    PairedTimes times;
-    for (auto _ : state) {
+    const auto option = velmora::XMLBuildOption::selectors(query);
+    const auto text = treeText(converter, *scene.window, option);
+    bool foundOne = true;
+    const auto select = [&] {
         const auto start = Clock::now();
-        const auto tree = velmora::buildXMLForEvaluation(
-            converter, *scene.window, velmora::XMLBuildOption::selectors(query));
+        const auto tree = velmora::buildXMLForEvaluation(converter, *scene.window, option);
         const auto results = tree->evaluate(query);
         const auto reply = results.empty() || !results.front().elementJSON
             ? std::string()
             : results.front().elementJSON->dump();
-        const auto selection = secondsSince(start);
+        const auto seconds = secondsSince(start);
         benchmark::DoNotOptimize(reply);
-        const auto library = parseAndEvaluateSeconds(tree->text()->text, query);
-        state.SetIterationTime(selection);
-        times.add(selection, library);
-        if (results.size() != 1)
-            state.SkipWithError("the query found no single element");
+        foundOne = foundOne && results.size() == 1;
+        return seconds; // the tree and its document go here, before the reference runs
+    };
+    PairedTimes times;
+    for (auto _ : state) {
+        const auto agent = warmSeconds(select);
+        const auto reference = warmSeconds([&] { return parseAndEvaluateSeconds(text, query); });
+        state.SetIterationTime(agent);
+        times.add(agent, reference);
     }
+    if (!foundOne)
+        state.SkipWithError("the query found no single element");
     state.counters["views"] = static_cast<double>(viewCount(*scene.window));
     times.report(state, "query", "libxml2");
     tvdemo::disconnectTVDemoScene(scene);

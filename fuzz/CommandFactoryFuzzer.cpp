@@ -14,8 +14,8 @@
 #include "core/commands/ErrorResponse.h"
 #include "core/commands/SocketCmdError.h"
 #include "core/commands/SocketCommandProtocol.h"
-#include "viewtree/SuggestedElementsManager.h"
-#include "viewtree/ViewConverter.h"
+#include "viewtree/selection/ViewConverter.h"
+#include "viewtree/suggestions/SuggestedElementsManager.h"
 
 #include <Foundation/NSJSONSerialization.h>
 #include <Foundation/NSOperation.h>

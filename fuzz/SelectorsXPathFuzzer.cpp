@@ -7,11 +7,11 @@
 #include "support/MessageBuildingLogger.h"
 
 #include "core/ValidUTF8.h"
-#include "viewtree/LibXml2Handles.h"
-#include "viewtree/SelectorsModel.h"
-#include "viewtree/ViewConverter.h"
-#include "viewtree/XMLAdapterError.h"
-#include "viewtree/XPathLiteral.h"
+#include "viewtree/selection/LibXml2Handles.h"
+#include "viewtree/selection/ViewConverter.h"
+#include "viewtree/selection/XMLAdapterError.h"
+#include "viewtree/xpath/SelectorsModel.h"
+#include "viewtree/xpath/XPathLiteral.h"
 
 #include <Foundation/NSJSONSerialization.h>
 #include <Foundation/NSRunLoop.h>

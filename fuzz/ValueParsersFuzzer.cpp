@@ -7,8 +7,8 @@
 
 #include "commands/UserPerceivedCharacters.h"
 #include "core/ValidUTF8.h"
-#include "viewtree/UIColor+Velmora.h"
-#include "viewtree/XMLTextEncoding.h"
+#include "viewtree/attributes/UIColor+Velmora.h"
+#include "viewtree/attributes/XMLTextEncoding.h"
 
 #include <Foundation/NSCharacterSet.h>
 #include <Foundation/NSString.h>

@@ -31,8 +31,9 @@ inline double maximum(const std::vector<double>& values)
 }
 
 // Each iteration's time of the agent beside the reference's, measured in the same run: printed as
-// the ratio's median and minimum (as ratioName_median and ratioName_min) and each side's median,
-// in milliseconds.
+// the ratio's median and minimum and each side's median and minimum, in milliseconds, every
+// name after prefix; an empty agentName leaves the agent's times out (printed with another
+// series).
 class PairedTimes {
 public:
     void add(double agentSeconds, double referenceSeconds)
@@ -45,14 +46,18 @@ public:
     bool empty() const { return ratios_.empty(); }
 
     void report(benchmark::State& state, const std::string& agentName, const std::string& referenceName,
-        const std::string& ratioName = "ratio") const
+        const std::string& prefix = "") const
     {
         if (empty())
             return;
-        state.counters[ratioName + "_median"] = median(ratios_);
-        state.counters[ratioName + "_min"] = minimum(ratios_);
-        state.counters[agentName + "_ms_median"] = median(agent_) * 1e3;
-        state.counters[referenceName + "_ms_median"] = median(reference_) * 1e3;
+        state.counters[prefix + "ratio_median"] = median(ratios_);
+        state.counters[prefix + "ratio_min"] = minimum(ratios_);
+        if (!agentName.empty()) {
+            state.counters[prefix + agentName + "_ms_median"] = median(agent_) * 1e3;
+            state.counters[prefix + agentName + "_ms_min"] = minimum(agent_) * 1e3;
+        }
+        state.counters[prefix + referenceName + "_ms_median"] = median(reference_) * 1e3;
+        state.counters[prefix + referenceName + "_ms_min"] = minimum(reference_) * 1e3;
     }
 
 private:

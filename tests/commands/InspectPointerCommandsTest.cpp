@@ -3,7 +3,7 @@
 #include "commands/InspectMoveCmd.h"
 
 #include "core/commands/SocketCmdError.h"
-#include "viewtree/ViewConverter.h"
+#include "viewtree/selection/ViewConverter.h"
 
 #include "support/RunLoopTest.h"
 #include "support/agent/RecordingPresenter.h"

@@ -1,7 +1,7 @@
 #include "commands/InspectSelectElement.h"
 
 #include "core/commands/SocketCmdError.h"
-#include "viewtree/ViewConverter.h"
+#include "viewtree/selection/ViewConverter.h"
 
 #include "support/RunLoopTest.h"
 #include "support/agent/LogCapture.h"

@@ -5,8 +5,8 @@
 #include "overlay/Pictures.h"
 #include "overlay/SelectionView.h"
 #include "overlay/TvOsStyles.h"
-#include "viewtree/UIView+Identifier.h"
-#include "viewtree/UIView+Lookup.h"
+#include "viewtree/attributes/UIView+Identifier.h"
+#include "viewtree/build/UIView+Lookup.h"
 
 #include "integration/AgentOnLoopbackTest.h"
 #include "scene/HomeViewController.h"

@@ -3,7 +3,7 @@
 #include "core/presenter/OverlayView.h"
 #include "overlay/OverlayPresenter.h"
 #include "overlay/TvOsStyles.h"
-#include "viewtree/UIView+Identifier.h"
+#include "viewtree/attributes/UIView+Identifier.h"
 
 #include "integration/AgentOnLoopbackTest.h"
 #include "scene/HomeViewController.h"

@@ -3,8 +3,8 @@
 #include "overlay/SelectionView.h"
 
 #include "support/agent/LogCapture.h"
-#include "viewtree/UIView+Identifier.h"
-#include "viewtree/UIView+Lookup.h"
+#include "viewtree/attributes/UIView+Identifier.h"
+#include "viewtree/build/UIView+Lookup.h"
 
 #include <UIKit/UIImageView.h>
 #include <UIKit/UILabel.h>

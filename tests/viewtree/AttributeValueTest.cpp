@@ -1,8 +1,8 @@
-#include "viewtree/MD5Digest.h"
-#include "viewtree/UIView+AttributeValue.h"
-#include "viewtree/UIView+Identifier.h"
-#include "viewtree/UIView+KeyedLookup.h"
-#include "viewtree/XMLTextEncoding.h"
+#include "viewtree/attributes/MD5Digest.h"
+#include "viewtree/attributes/UIView+AttributeValue.h"
+#include "viewtree/attributes/UIView+Identifier.h"
+#include "viewtree/attributes/UIView+KeyedLookup.h"
+#include "viewtree/attributes/XMLTextEncoding.h"
 
 #include "support/ImageSamples.h"
 #include "support/RCTTextView.h"

@@ -1,5 +1,5 @@
-#include "viewtree/UIView+Identifier.h"
-#include "viewtree/UIViewController+ControllerXML.h"
+#include "viewtree/attributes/UIView+Identifier.h"
+#include "viewtree/controllers/UIViewController+ControllerXML.h"
 
 #include "support/RunLoopTest.h"
 

@@ -1,5 +1,5 @@
-#include "viewtree/UIView+AbsoluteFrame.h"
-#include "viewtree/UIView+Frame.h"
+#include "viewtree/attributes/UIView+AbsoluteFrame.h"
+#include "viewtree/attributes/UIView+Frame.h"
 
 #include "support/RunLoopTest.h"
 

@@ -1,4 +1,4 @@
-#include "viewtree/UIView+Identifier.h"
+#include "viewtree/attributes/UIView+Identifier.h"
 
 #include "support/RunLoopTest.h"
 

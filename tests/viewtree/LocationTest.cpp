@@ -1,6 +1,6 @@
-#include "viewtree/UIView+Identifier.h"
-#include "viewtree/UIView+Location.h"
-#include "viewtree/UIViewController+ControllerChain.h"
+#include "viewtree/attributes/UIView+Identifier.h"
+#include "viewtree/controllers/UIView+Location.h"
+#include "viewtree/controllers/UIViewController+ControllerChain.h"
 
 #include "support/RunLoopTest.h"
 

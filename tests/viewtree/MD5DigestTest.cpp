@@ -1,4 +1,4 @@
-#include "viewtree/MD5Digest.h"
+#include "viewtree/attributes/MD5Digest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "viewtree/UIView+AttributeValue.h"
-#include "viewtree/UIView+KeyedLookup.h"
-#include "viewtree/UIView+PlayerLayer.h"
-#include "viewtree/UIView+VideoView.h"
+#include "viewtree/attributes/UIView+AttributeValue.h"
+#include "viewtree/attributes/UIView+KeyedLookup.h"
+#include "viewtree/video/UIView+PlayerLayer.h"
+#include "viewtree/video/UIView+VideoView.h"
 
 #include "velmora/Velmora.h"
 
@@ -118,7 +118,7 @@ TEST_F(PlayerLayerTest, ALayerTakenOffTheViewStopsReportingThere)
 
 TEST_F(PlayerLayerTest, AViewFoundWithoutALayerReportsOneAddedLater)
 {
-    ASSERT_TRUE(NSThread::isMainThread()) << "the answer none is remembered on main alone";
+    ASSERT_TRUE(NSThread::isMainThread()) << "read on main, as a build reads";
     const auto view = std::make_shared<UIView>();
     const auto holder = std::make_shared<CALayer>();
     view->layer()->addSublayer(holder);

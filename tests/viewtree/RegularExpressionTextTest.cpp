@@ -1,4 +1,4 @@
-#include "viewtree/RegularExpressionText.h"
+#include "viewtree/xpath/RegularExpressionText.h"
 
 #include <Foundation/NSRegularExpression.h>
 

@@ -1,4 +1,4 @@
-#include "viewtree/SelectorsModel.h"
+#include "viewtree/xpath/SelectorsModel.h"
 
 #include "support/RunLoopTest.h"
 #include "support/agent/LogCapture.h"

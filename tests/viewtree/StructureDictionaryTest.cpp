@@ -1,7 +1,7 @@
-#include "viewtree/ViewConverter+BuildXML.h"
-#include "viewtree/ViewConverter.h"
-#include "viewtree/ViewTreeDepth.h"
-#include "viewtree/XMLElement+Dictionary.h"
+#include "viewtree/build/ViewConverter+BuildXML.h"
+#include "viewtree/build/XMLElement+Dictionary.h"
+#include "viewtree/selection/ViewConverter.h"
+#include "viewtree/walk/ViewTreeDepth.h"
 
 #include "support/RunLoopTest.h"
 

@@ -1,16 +1,18 @@
 #include "core/presenter/OverlayView.h"
-#include "viewtree/StructureTextWriter.h"
-#include "viewtree/UIView+Identifier.h"
-#include "viewtree/ViewConverter+BuildXML.h"
-#include "viewtree/ViewConverter.h"
-#include "viewtree/ViewTreeDepth.h"
-#include "viewtree/XMLAdapter.h"
-#include "viewtree/XMLBuildOption.h"
-#include "viewtree/XMLElement+Dictionary.h"
-#include "viewtree/XMLElement.h"
+#include "viewtree/attributes/UIView+Identifier.h"
+#include "viewtree/build/StructureTextWriter.h"
+#include "viewtree/build/ViewConverter+BuildXML.h"
+#include "viewtree/build/XMLBuildOption.h"
+#include "viewtree/build/XMLElement+Dictionary.h"
+#include "viewtree/build/XMLElement.h"
+#include "viewtree/selection/ViewConverter.h"
+#include "viewtree/selection/XMLAdapter.h"
+#include "viewtree/walk/ElementAttributes.h"
+#include "viewtree/walk/ViewTreeDepth.h"
 
 #include "support/RunLoopTest.h"
 
+#include "WalkOutputs.h"
 #include "XPathStepFixtures.h"
 
 #include <AVFoundation/AVPlayerLayer.h>
@@ -27,8 +29,9 @@
 
 using namespace velmora;
 
-// The get-structure reply and dump hold the structure's text written from the views; it must
-// be the JSON writer's text of [the element tree's structure dictionary].
+// The get-structure reply and dump hold the structure's text that the walk writes beside the
+// XML text; it must be the JSON writer's text of [the structure dictionary] of the element tree
+// the same walk builds.
 class StructureTextTest : public RunLoopTest {
 protected:
     void TearDown() override
@@ -37,23 +40,18 @@ protected:
         RunLoopTest::TearDown();
     }
 
-    std::optional<std::string> dictionaryText() const
-    {
-        const auto tree = buildXML(converter_, *window_, XMLBuildOption::basic(), nullptr);
-        if (!tree || !tree->xml())
-            return std::nullopt;
-        return NSJSONSerialization::dataWithJSONObject(
-            JSONObject::array({dictionaryRepresentation(*tree->xml())}));
-    }
-
     void expectTheDictionarysText() const
     {
+        const auto walk = walkOutputs(*window_, XMLBuildOption::basic());
+        ASSERT_TRUE(walk.tree && walk.tree->xml() && walk.structure);
+        EXPECT_EQ(*walk.structure,
+            NSJSONSerialization::dataWithJSONObject(
+                JSONObject::array({dictionaryRepresentation(*walk.tree->xml())})));
+
         const auto structure = buildStructure(converter_, *window_);
         ASSERT_TRUE(structure);
         EXPECT_FALSE(structure->node);
-        const auto expected = dictionaryText();
-        ASSERT_TRUE(expected);
-        EXPECT_EQ(structure->listText, *expected);
+        EXPECT_EQ(structure->listText, *walk.structure);
     }
 
     ViewConverter converter_;
@@ -100,25 +98,23 @@ TEST_F(StructureTextTest, TheDeepestTreeSentIsWrittenWholeAndDeeperOnesAreNot)
 TEST(StructureTextWriterTest, EachAttributeIsTypedAsTheDictionaryTypesIt)
 {
     // Every name of the vocabulary with an awkward value for its type.
-    std::vector<XMLAttribute> attributes;
-    std::vector<std::optional<std::string>> values;
+    ElementAttributes attributes;
     XMLAttributeMap map;
     const std::vector<const char*> texts {
         " -3e2px", "1e39", "12.7", "+007", "0.1", "Tom &amp; \"Jerry\"\n", "", "-1e39", "YES", "none"};
     std::size_t index = 0;
     for (const auto& [attribute, name] : RawValues<XMLAttribute>::table) {
-        const std::string text = texts[index++ % texts.size()];
-        attributes.push_back(attribute);
-        values.emplace_back(text);
+        const std::string text = texts[index % texts.size()];
+        // One without a value is left out.
+        if (index++ == 1)
+            continue;
+        attributes.set(attribute, text);
         map[std::string(name)] = text;
     }
-    // One without a value is left out.
-    values[1].reset();
-    map.erase(std::string(rawValue(attributes[1])));
 
-    StructureTextWriter writer(attributes);
-    writer.openElement(values);
-    writer.closeElement("UILabel");
+    StructureTextWriter writer;
+    writer.openNode(attributes);
+    writer.closeNode("UILabel");
     const auto text = writer.take();
     ASSERT_TRUE(text);
     EXPECT_EQ(*text,
@@ -128,16 +124,20 @@ TEST(StructureTextWriterTest, EachAttributeIsTypedAsTheDictionaryTypesIt)
 
 TEST(StructureTextWriterTest, ATextThatIsNoUTF8LeavesNoText)
 {
-    const std::vector<XMLAttribute> attributes {XMLAttribute::identifier, XMLAttribute::text};
-    for (const std::vector<std::optional<std::string>>& values :
-        std::vector<std::vector<std::optional<std::string>>> {{"\xC0\xAF", "fine"}, {"fine", "\xFF"}}) {
-        StructureTextWriter writer(attributes);
-        writer.openElement(values);
-        writer.closeElement("UILabel");
+    const auto attributesOf = [](const char* identifier, const char* text) {
+        ElementAttributes attributes;
+        attributes.set(XMLAttribute::identifier, identifier);
+        attributes.set(XMLAttribute::text, text);
+        return attributes;
+    };
+    for (const auto& attributes : {attributesOf("\xC0\xAF", "fine"), attributesOf("fine", "\xFF")}) {
+        StructureTextWriter writer;
+        writer.openNode(attributes);
+        writer.closeNode("UILabel");
         EXPECT_FALSE(writer.take());
     }
-    StructureTextWriter writer(attributes);
-    writer.openElement(std::vector<std::optional<std::string>> {"fine", "fine"});
-    writer.closeElement("\xE2\x82");
+    StructureTextWriter writer;
+    writer.openNode(attributesOf("fine", "fine"));
+    writer.closeNode("\xE2\x82");
     EXPECT_FALSE(writer.take());
 }

@@ -1,5 +1,5 @@
-#include "viewtree/SuggestedElementsManager.h"
-#include "viewtree/XMLSelectionResult.h"
+#include "viewtree/suggestions/SuggestedElementsManager.h"
+#include "viewtree/selection/XMLSelectionResult.h"
 
 #include <gtest/gtest.h>
 

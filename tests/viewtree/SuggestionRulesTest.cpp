@@ -1,9 +1,9 @@
-#include "viewtree/SuggestedElementsManager.h"
-#include "viewtree/UIView+Identifier.h"
-#include "viewtree/UIView+SuggestableElements.h"
-#include "viewtree/ViewConverter.h"
-#include "viewtree/XMLAdapter.h"
-#include "viewtree/XMLBuildOption.h"
+#include "viewtree/attributes/UIView+Identifier.h"
+#include "viewtree/build/XMLBuildOption.h"
+#include "viewtree/selection/ViewConverter.h"
+#include "viewtree/selection/XMLAdapter.h"
+#include "viewtree/suggestions/SuggestedElementsManager.h"
+#include "viewtree/suggestions/UIView+SuggestableElements.h"
 
 #include "support/RunLoopTest.h"
 

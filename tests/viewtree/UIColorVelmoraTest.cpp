@@ -1,4 +1,4 @@
-#include "viewtree/UIColor+Velmora.h"
+#include "viewtree/attributes/UIColor+Velmora.h"
 
 #include <UIKit/UIColor.h>
 

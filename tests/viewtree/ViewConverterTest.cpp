@@ -1,6 +1,6 @@
-#include "viewtree/ViewConverter.h"
-#include "viewtree/UIView+Identifier.h"
-#include "viewtree/XMLBuildOption.h"
+#include "viewtree/selection/ViewConverter.h"
+#include "viewtree/attributes/UIView+Identifier.h"
+#include "viewtree/build/XMLBuildOption.h"
 
 #include "support/RunLoopTest.h"
 

@@ -2,7 +2,7 @@
 // a test program that never installs them itself.
 #include "DependencyContainer.h"
 #include "core/ViewsDispatcher.h"
-#include "viewtree/UIView+Identifier.h"
+#include "viewtree/attributes/UIView+Identifier.h"
 
 #include "support/ChildProcessCheck.h"
 #include "support/RunLoopTest.h"

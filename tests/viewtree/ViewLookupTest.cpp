@@ -1,9 +1,9 @@
-#include "viewtree/NullXPathSelector.h"
-#include "viewtree/UIView+CellXPath.h"
-#include "viewtree/UIView+Identifier.h"
-#include "viewtree/UIView+Lookup.h"
-#include "viewtree/UIView+XPath.h"
-#include "viewtree/XPathSelector.h"
+#include "viewtree/attributes/UIView+Identifier.h"
+#include "viewtree/build/UIView+Lookup.h"
+#include "viewtree/xpath/NullXPathSelector.h"
+#include "viewtree/xpath/UIView+CellXPath.h"
+#include "viewtree/xpath/UIView+XPath.h"
+#include "viewtree/xpath/XPathSelector.h"
 
 #include "support/RunLoopTest.h"
 

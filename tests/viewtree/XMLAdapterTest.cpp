@@ -1,8 +1,8 @@
-#include "viewtree/XMLAdapter.h"
+#include "viewtree/selection/XMLAdapter.h"
 #include "core/commands/NotFound.h"
-#include "viewtree/ViewTreeDepth.h"
-#include "viewtree/XMLAdapterFailure.h"
-#include "viewtree/XMLTextEncoding.h"
+#include "viewtree/attributes/XMLTextEncoding.h"
+#include "viewtree/selection/XMLAdapterFailure.h"
+#include "viewtree/walk/ViewTreeDepth.h"
 
 #include "support/agent/LogCapture.h"
 

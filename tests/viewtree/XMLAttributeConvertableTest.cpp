@@ -1,4 +1,4 @@
-#include "viewtree/XMLAttributeConvertable.h"
+#include "viewtree/attributes/XMLAttributeConvertable.h"
 
 #include <UIKit/UIColor.h>
 

@@ -1,7 +1,7 @@
-#include "viewtree/XMLAttribute.h"
-#include "viewtree/ElementType.h"
-#include "viewtree/XMLAttributeGroup.h"
-#include "viewtree/XMLAttributeLists.h"
+#include "viewtree/attributes/XMLAttribute.h"
+#include "viewtree/attributes/ElementType.h"
+#include "viewtree/attributes/XMLAttributeGroup.h"
+#include "viewtree/attributes/XMLAttributeLists.h"
 
 #include "support/RCTTextView.h"
 #include "support/TVStackedImageView.h"

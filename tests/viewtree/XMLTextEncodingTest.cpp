@@ -1,4 +1,4 @@
-#include "viewtree/XMLTextEncoding.h"
+#include "viewtree/attributes/XMLTextEncoding.h"
 
 #include <gtest/gtest.h>
 

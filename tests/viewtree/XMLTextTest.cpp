@@ -1,17 +1,20 @@
 #include "core/presenter/OverlayView.h"
-#include "viewtree/UIView+Identifier.h"
-#include "viewtree/UIView+Lookup.h"
-#include "viewtree/ViewConverter+BuildXML.h"
-#include "viewtree/ViewConverter.h"
-#include "viewtree/ViewTreeDepth.h"
-#include "viewtree/XMLAdapter.h"
-#include "viewtree/XMLBuildOption.h"
+#include "viewtree/attributes/UIView+Identifier.h"
+#include "viewtree/build/UIView+Lookup.h"
+#include "viewtree/build/ViewConverter+BuildXML.h"
+#include "viewtree/build/XMLBuildOption.h"
+#include "viewtree/build/XMLElement+Dictionary.h"
+#include "viewtree/selection/ViewConverter.h"
+#include "viewtree/selection/XMLAdapter.h"
+#include "viewtree/walk/ViewTreeDepth.h"
 
 #include "support/RunLoopTest.h"
 
+#include "WalkOutputs.h"
 #include "XPathStepFixtures.h"
 
 #include <AVFoundation/AVPlayerLayer.h>
+#include <Foundation/NSJSONSerialization.h>
 #include <UIKit/UILabel.h>
 #include <UIKit/UIStackView.h>
 #include <UIKit/UIWindow.h>
@@ -25,7 +28,9 @@
 
 using namespace velmora;
 
-// Selections write the tree's text straight from the views; it must be the element tree's text.
+// One walk writes the tree's text, builds its element tree and writes its structure: every output
+// must agree with the others, and the selections and the structure reply must hand on what that
+// walk made.
 class XMLTextTest : public RunLoopTest {
 protected:
     void TearDown() override
@@ -38,7 +43,7 @@ protected:
     std::shared_ptr<UIWindow> window_ = std::make_shared<UIWindow>(CGRectMake(0, 0, 1920, 1080));
 };
 
-TEST_F(XMLTextTest, TheTextWrittenFromTheViewsIsTheElementTreesText)
+TEST_F(XMLTextTest, EveryOutputOfOneWalkAgreesAndTheSelectionsTextIsThatWalksText)
 {
     const auto screen = addTo<UIView>(window_);
     addTo<OverlayView>(screen);
@@ -58,13 +63,24 @@ TEST_F(XMLTextTest, TheTextWrittenFromTheViewsIsTheElementTreesText)
         XMLBuildOption::selectors("//*[@*]"), XMLBuildOption::full(), XMLBuildOption::element()};
     for (const auto& option : options) {
         SCOPED_TRACE(static_cast<int>(option.optionCase()));
-        const auto tree = buildXML(converter_, *window_, option, nullptr);
+        const auto walk = walkOutputs(*window_, option);
+        ASSERT_TRUE(walk.depth && walk.tree && walk.tree->xml() && walk.structure);
+        const auto& tree = *walk.tree->xml();
+        EXPECT_EQ(walk.text, tree.xmlString());
+        EXPECT_EQ(*walk.depth, tree.depth());
+        EXPECT_EQ(*walk.structure,
+            NSJSONSerialization::dataWithJSONObject(JSONObject::array({dictionaryRepresentation(tree)})));
+
         const auto written = buildXMLForEvaluation(converter_, *window_, option);
-        ASSERT_TRUE(tree && tree->xml() && written && written->text());
-        EXPECT_EQ(written->text()->text, tree->xml()->xmlString());
-        EXPECT_EQ(written->text()->depth, tree->xml()->depth());
+        ASSERT_TRUE(written && written->text());
+        EXPECT_EQ(written->text()->text, walk.text);
+        EXPECT_EQ(written->text()->depth, *walk.depth);
+        const auto built = buildXML(converter_, *window_, option, nullptr);
+        ASSERT_TRUE(built && built->xml());
+        EXPECT_EQ(built->xml()->xmlString(), walk.text);
     }
     EXPECT_FALSE(buildXMLForEvaluation(converter_, *addTo<OverlayView>(window_), XMLBuildOption::basic()));
+    EXPECT_FALSE(walkOutputs(*addTo<OverlayView>(window_), XMLBuildOption::basic()).depth);
 }
 
 TEST_F(XMLTextTest, ATreeTooDeepToParseIsCutShortAndRefused)

@@ -1,5 +1,5 @@
-#include "viewtree/XPathLiteral.h"
-#include "viewtree/XPathQueries.h"
+#include "viewtree/xpath/XPathLiteral.h"
+#include "viewtree/xpath/XPathQueries.h"
 
 #include "XPathTestDocument.h"
 

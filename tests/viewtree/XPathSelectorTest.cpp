@@ -1,5 +1,5 @@
-#include "viewtree/XPathSelector.h"
-#include "viewtree/NullXPathSelector.h"
+#include "viewtree/xpath/XPathSelector.h"
+#include "viewtree/xpath/NullXPathSelector.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "viewtree/NullXPathSelector.h"
-#include "viewtree/UIView+XPath.h"
-#include "viewtree/XPathSelector.h"
+#include "viewtree/xpath/NullXPathSelector.h"
+#include "viewtree/xpath/UIView+XPath.h"
+#include "viewtree/xpath/XPathSelector.h"
 
 #include <UIKit/UIView.h>
 

@@ -1,9 +1,9 @@
 #include "XPathTestDocument.h"
 
-#include "viewtree/UIView+AttributeValue.h"
-#include "viewtree/UIView+ElementChildren.h"
-#include "viewtree/UIView+Identifier.h"
-#include "viewtree/XMLAttribute.h"
+#include "viewtree/attributes/UIView+AttributeValue.h"
+#include "viewtree/attributes/UIView+Identifier.h"
+#include "viewtree/attributes/XMLAttribute.h"
+#include "viewtree/walk/UIView+ElementChildren.h"
 
 #include <UIKit/UIView.h>
 

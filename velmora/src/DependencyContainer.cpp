@@ -10,9 +10,9 @@
 #include "core/network/NetworkManager.h"
 #include "core/presenter/ViewHookPresenter.h"
 #include "overlay/TvOsStyles.h"
-#include "viewtree/SuggestedElementsManager.h"
-#include "viewtree/UIView+UndefinedKey.h"
-#include "viewtree/ViewConverter.h"
+#include "viewtree/attributes/UIView+UndefinedKey.h"
+#include "viewtree/selection/ViewConverter.h"
+#include "viewtree/suggestions/SuggestedElementsManager.h"
 
 #include <Dispatch/Dispatch.h>
 #include <Foundation/NSThread.h>

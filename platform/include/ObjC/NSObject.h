@@ -4,8 +4,6 @@
 #include "ObjC/ObjCValue.h"
 
 #include <any>
-#include <array>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,9 +34,8 @@ public:
     /// a name C++ cannot spell ("_UIStackedImageContainerLayer") overrides it.
     virtual std::string className() const;
 
-    /// Kind test: the object is a T or of a class derived from T (or adopts T). The answer
-    /// depends on the object's class alone, so each class's is worked out once. Any thread.
-    template <typename T> bool isKindOfClass() const;
+    /// Kind test: the object is a T or of a class derived from T (or adopts T). Any thread.
+    template <typename T> bool isKindOfClass() const { return dynamic_cast<const T*>(this) != nullptr; }
     /// Exact-class test: the object's dynamic class is T itself, not a subclass.
     template <typename T> bool isMemberOfClass() const { return typeid(*this) == typeid(T); }
     /// Both objects are of exactly the same class.
@@ -113,21 +110,3 @@ private:
     mutable std::mutex observersMutex_;
     std::vector<std::weak_ptr<Observation>> observations_;
 };
-
-template <typename T> bool NSObject::isKindOfClass() const
-{
-    // One word per slot: a class's type_info address with the answer in its low bit (the
-    // address is aligned). A slot another class takes over only costs that class a new test.
-    static_assert(alignof(std::type_info) > 1);
-    static std::array<std::atomic<std::uintptr_t>, 64> answers {};
-    // Bound first: GCC 12 gives the static type's typeid when it is the cast's own operand here.
-    const std::type_info& dynamicType = typeid(*this);
-    const auto type = reinterpret_cast<std::uintptr_t>(&dynamicType);
-    auto& slot = answers[(type / alignof(std::type_info)) % answers.size()];
-    const auto known = slot.load(std::memory_order_relaxed);
-    if ((known & ~std::uintptr_t {1}) == type)
-        return (known & 1) != 0;
-    const bool answer = dynamic_cast<const T*>(this) != nullptr;
-    slot.store(type | static_cast<std::uintptr_t>(answer), std::memory_order_relaxed);
-    return answer;
-}

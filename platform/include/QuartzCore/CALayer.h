@@ -83,9 +83,6 @@ public:
     void insertSublayer(const std::shared_ptr<CALayer>& layer, std::size_t index);
     /// Does nothing at the top of a tree.
     void removeFromSuperlayer();
-    /// Grows whenever any layer gains or loses a sublayer: what was worked out from some
-    /// layers' sublayers still holds while it stays the same.
-    static std::uint64_t sublayerChangeCount();
 
     /// Keeps the animation under key, replacing any animation held under the same key.
     /// The layer keeps the object itself: don't change it afterwards. A null one is ignored.
@@ -112,7 +109,6 @@ protected:
     virtual void drawInContext(CGContext& context) const;
 
 private:
-    static void noteSublayerChange();
     bool isSelfOrAncestor(const CALayer& layer) const;
     void detachSublayer(const CALayer& layer);
 

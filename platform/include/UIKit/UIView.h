@@ -202,7 +202,8 @@ public:
     ObjCValue valueForUndefinedKey(std::string_view key) const override;
 
 protected:
-    /// For a class whose backing layer is of a layer class of its own; layer must not be null.
+    /// For a class whose backing layer is of a layer class of its own: every view of the class
+    /// passes a layer of that one class. layer must not be null.
     UIView(const CGRect& frame, std::shared_ptr<CALayer> layer);
 
     /// The keys of every view: "accessibilityIdentifier" (text or none), "alpha" (double),

@@ -2,8 +2,6 @@
 
 #include "Foundation/NoDestructor.h"
 
-#include <array>
-#include <cstddef>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -53,7 +51,7 @@ struct TypeNameCache {
 };
 } // namespace
 
-static const std::string& sharedTypeName(const std::type_info& type)
+const std::string& unqualifiedTypeName(const std::type_info& type)
 {
     static NoDestructor<TypeNameCache> cache;
     const std::type_index key(type);
@@ -65,24 +63,4 @@ static const std::string& sharedTypeName(const std::type_info& type)
     std::string name = demangledUnqualifiedName(type);
     std::scoped_lock lock(cache->mutex);
     return cache->names.try_emplace(key, std::move(name)).first->second;
-}
-
-const std::string& unqualifiedTypeName(const std::type_info& type)
-{
-    // The last few types this thread asked for, by address: found without hashing and comparing
-    // their mangled names under the lock. The same type at another address only misses here.
-    struct RecentName {
-        const std::type_info* type;
-        const std::string* name;
-    };
-    thread_local std::array<RecentName, 8> recent {};
-    thread_local std::size_t nextSlot = 0;
-    for (const auto& entry : recent) {
-        if (entry.type == &type)
-            return *entry.name;
-    }
-    const std::string& name = sharedTypeName(type);
-    recent[nextSlot] = {&type, &name};
-    nextSlot = (nextSlot + 1) % recent.size();
-    return name;
 }

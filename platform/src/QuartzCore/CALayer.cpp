@@ -4,7 +4,6 @@
 #include "QuartzCore/CAAnimation.h"
 
 #include <algorithm>
-#include <atomic>
 
 void CALayer::setBounds(const CGRect& bounds)
 {
@@ -111,24 +110,9 @@ bool CALayer::isSelfOrAncestor(const CALayer& layer) const
     return false;
 }
 
-// Atomic although layers are changed on main: a tree changed elsewhere must not make a
-// reader's count a data race.
-static std::atomic<std::uint64_t> sublayerChanges {0};
-
-void CALayer::noteSublayerChange()
-{
-    sublayerChanges.fetch_add(1, std::memory_order_release);
-}
-
-std::uint64_t CALayer::sublayerChangeCount()
-{
-    return sublayerChanges.load(std::memory_order_acquire);
-}
-
 void CALayer::detachSublayer(const CALayer& layer)
 {
-    if (std::erase_if(sublayers_, [&](const auto& sublayer) { return sublayer.get() == &layer; }) != 0)
-        noteSublayerChange();
+    std::erase_if(sublayers_, [&](const auto& sublayer) { return sublayer.get() == &layer; });
 }
 
 void CALayer::addSublayer(const std::shared_ptr<CALayer>& layer)
@@ -148,7 +132,6 @@ void CALayer::insertSublayer(const std::shared_ptr<CALayer>& layer, std::size_t 
         previous->detachSublayer(*moving);
     index = std::min(index, sublayers_.size());
     sublayers_.insert(sublayers_.begin() + static_cast<std::ptrdiff_t>(index), moving);
-    noteSublayerChange();
     moving->superlayer_ = std::static_pointer_cast<CALayer>(shared_from_this());
 }
 

@@ -58,34 +58,6 @@ TEST(CALayerTest, SublayersKeepTheirOrderAndMoveBetweenSuperlayers)
     b->removeFromSuperlayer(); // harmless at the top
 }
 
-TEST(CALayerTest, EveryChangeOfSublayersGrowsTheChangeCount)
-{
-    const auto top = std::make_shared<CALayer>();
-    const auto other = std::make_shared<CALayer>();
-    const auto layer = std::make_shared<CALayer>();
-    const auto changes = [] { return CALayer::sublayerChangeCount(); };
-    struct Step {
-        const char* name;
-        std::function<void()> change;
-        bool counts;
-    };
-    const Step steps[] = {
-        {"add", [&] { top->addSublayer(layer); }, true},
-        {"re-add on top", [&] { top->addSublayer(layer); }, true},
-        {"insert", [&] { top->insertSublayer(std::make_shared<CALayer>(), 0); }, true},
-        {"move to another", [&] { other->addSublayer(layer); }, true},
-        {"remove", [&] { layer->removeFromSuperlayer(); }, true},
-        {"remove at the top", [&] { layer->removeFromSuperlayer(); }, false},
-        {"a cycle, ignored", [&] { layer->addSublayer(layer); }, false},
-    };
-    for (const auto& step : steps) {
-        SCOPED_TRACE(step.name);
-        const auto before = changes();
-        step.change();
-        EXPECT_EQ(changes() > before, step.counts);
-    }
-}
-
 TEST(CALayerTest, AddingALayerToItselfOrADescendantIsIgnored)
 {
     auto parent = std::make_shared<CALayer>();

@@ -1,8 +1,8 @@
 #include "commands/ElementLookup.h"
 
 #include "core/commands/SocketCmdError.h"
-#include "viewtree/SelectorsModel.h"
-#include "viewtree/ViewConverter.h"
+#include "viewtree/selection/ViewConverter.h"
+#include "viewtree/xpath/SelectorsModel.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewtree/XMLSelectionResult.h"
+#include "viewtree/selection/XMLSelectionResult.h"
 
 #include <memory>
 

@@ -5,8 +5,8 @@
 #include "core/JSONMemberText.h"
 #include "core/KeyWindow.h"
 #include "core/commands/SocketsProtocol.h"
-#include "viewtree/StructureJSON.h"
-#include "viewtree/ViewConverter.h"
+#include "viewtree/build/StructureJSON.h"
+#include "viewtree/selection/ViewConverter.h"
 
 #include <UIKit/UIWindow.h>
 

@@ -2,7 +2,7 @@
 
 #include "commands/CommandIdentifier.h"
 #include "commands/RepeatInterval.h"
-#include "viewtree/UIView+Location.h"
+#include "viewtree/controllers/UIView+Location.h"
 
 #include <string>
 

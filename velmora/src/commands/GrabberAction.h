@@ -2,7 +2,7 @@
 
 #include "commands/GrabberActionType.h"
 #include "core/commands/DataGrabberOperation.h"
-#include "viewtree/SelectorsModel.h"
+#include "viewtree/xpath/SelectorsModel.h"
 
 #include <mutex>
 

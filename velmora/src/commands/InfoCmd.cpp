@@ -5,8 +5,8 @@
 #include "core/KeyWindow.h"
 #include "core/commands/SocketCmdError.h"
 #include "core/commands/SocketsProtocol.h"
-#include "viewtree/UIView+Location.h"
-#include "viewtree/ViewConverter.h"
+#include "viewtree/controllers/UIView+Location.h"
+#include "viewtree/selection/ViewConverter.h"
 
 #include <UIKit/UIWindow.h>
 

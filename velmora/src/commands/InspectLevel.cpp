@@ -5,7 +5,7 @@
 #include "core/KeyWindow.h"
 #include "core/commands/SocketsProtocol.h"
 #include "core/presenter/OverlayPresenterProtocol.h"
-#include "viewtree/ViewConverter.h"
+#include "viewtree/selection/ViewConverter.h"
 
 #include <UIKit/UIWindow.h>
 

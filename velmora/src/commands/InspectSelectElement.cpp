@@ -6,7 +6,7 @@
 #include "core/commands/SocketCmdError.h"
 #include "core/commands/SocketsProtocol.h"
 #include "core/presenter/OverlayPresenterProtocol.h"
-#include "viewtree/ViewConverter.h"
+#include "viewtree/selection/ViewConverter.h"
 
 #include <UIKit/UIScreen.h>
 #include <UIKit/UIWindow.h>

@@ -3,8 +3,8 @@
 #include "commands/AdminCmdSubtype.h"
 #include "core/JSONObject.h"
 #include "core/commands/VelmoraOperation.h"
-#include "viewtree/SelectorsModel.h"
-#include "viewtree/XMLSelectionResult.h"
+#include "viewtree/selection/XMLSelectionResult.h"
+#include "viewtree/xpath/SelectorsModel.h"
 
 #include <QuartzCore/CGPoint.h>
 

@@ -5,7 +5,7 @@
 #include "core/RawValue.h"
 #include "core/commands/SocketCmdError.h"
 #include "core/presenter/OverlayPresenterProtocol.h"
-#include "viewtree/ViewConverter.h"
+#include "viewtree/selection/ViewConverter.h"
 
 #include <UIKit/UIWindow.h>
 

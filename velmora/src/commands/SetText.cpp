@@ -5,7 +5,7 @@
 #include "commands/UserPerceivedCharacters.h"
 #include "core/KeyWindow.h"
 #include "core/commands/ErrorResponse.h"
-#include "viewtree/UIView+Lookup.h"
+#include "viewtree/build/UIView+Lookup.h"
 
 #include <Foundation/NSTimer.h>
 #include <UIKit/UISearchBar.h>

@@ -2,7 +2,7 @@
 
 #include "core/commands/DataGrabberCommand.h"
 #include "core/logging/Loggable.h"
-#include "viewtree/SelectorsModel.h"
+#include "viewtree/xpath/SelectorsModel.h"
 
 #include <memory>
 #include <optional>

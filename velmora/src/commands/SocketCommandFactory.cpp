@@ -21,7 +21,7 @@
 #include "core/commands/DeviceStatusCommand.h"
 #include "core/commands/SocketCmdError.h"
 #include "core/commands/SocketCommandProtocol.h"
-#include "viewtree/SuggestedElementsManager.h"
+#include "viewtree/suggestions/SuggestedElementsManager.h"
 
 #include <optional>
 

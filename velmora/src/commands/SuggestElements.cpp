@@ -4,12 +4,12 @@
 #include "core/KeyWindow.h"
 #include "core/commands/SocketCmdError.h"
 #include "core/commands/SocketsProtocol.h"
-#include "viewtree/SuggestedElementsManager.h"
-#include "viewtree/ViewConverter.h"
-#include "viewtree/ViewTreeDepth.h"
-#include "viewtree/XMLAdapter.h"
-#include "viewtree/XMLBuildOption.h"
-#include "viewtree/XMLElement+Dictionary.h"
+#include "viewtree/build/XMLBuildOption.h"
+#include "viewtree/build/XMLElement+Dictionary.h"
+#include "viewtree/selection/ViewConverter.h"
+#include "viewtree/selection/XMLAdapter.h"
+#include "viewtree/suggestions/SuggestedElementsManager.h"
+#include "viewtree/walk/ViewTreeDepth.h"
 
 #include <UIKit/UIWindow.h>
 

@@ -3,7 +3,7 @@
 #include "commands/AdminCmdSubtype.h"
 #include "commands/SuggestElementsModel.h"
 #include "core/commands/VelmoraOperation.h"
-#include "viewtree/XMLSelectionResult.h"
+#include "viewtree/selection/XMLSelectionResult.h"
 
 #include <memory>
 #include <vector>

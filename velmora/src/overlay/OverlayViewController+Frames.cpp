@@ -5,8 +5,8 @@
 #include "overlay/ElementNotFoundView.h"
 #include "overlay/SelectionView.h"
 #include "overlay/VEBadgeView.h"
-#include "viewtree/UIView+AbsoluteFrame.h"
-#include "viewtree/UIView+Lookup.h"
+#include "viewtree/attributes/UIView+AbsoluteFrame.h"
+#include "viewtree/build/UIView+Lookup.h"
 
 #include <Foundation/NSRunLoop.h>
 #include <Foundation/NSTimer.h>

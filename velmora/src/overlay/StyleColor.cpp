@@ -1,6 +1,6 @@
 #include "overlay/StyleColor.h"
 
-#include "viewtree/UIColor+Velmora.h"
+#include "viewtree/attributes/UIColor+Velmora.h"
 
 #include <UIKit/UIColor.h>
 

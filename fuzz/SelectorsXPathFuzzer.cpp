@@ -7,12 +7,12 @@
 #include "support/MessageBuildingLogger.h"
 
 #include "core/ValidUTF8.h"
-#include "viewtree/selection/LibXml2Handles.h"
 #include "viewtree/selection/ViewConverter.h"
 #include "viewtree/selection/XMLAdapterError.h"
 #include "viewtree/xpath/SelectorsModel.h"
 #include "viewtree/xpath/XPathLiteral.h"
 
+#include <Foundation/LibXml2Handles.h>
 #include <Foundation/NSJSONSerialization.h>
 #include <Foundation/NSRunLoop.h>
 #include <UIKit/UIButton.h>

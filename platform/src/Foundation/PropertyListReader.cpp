@@ -1,6 +1,6 @@
 #include "Foundation/PropertyListReader.h"
 
-#include "Foundation/XmlHandles.h"
+#include "Foundation/LibXml2Handles.h"
 
 #include <libxml/parser.h>
 

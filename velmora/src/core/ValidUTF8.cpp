@@ -9,8 +9,6 @@ namespace velmora {
 
 namespace {
 
-constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
-
 // The length of the well-formed sequence at offset, or 0; in both cases `consumed` is how many
 // bytes make up the maximal subpart that one replacement stands for.
 std::size_t wellFormedLength(std::string_view text, std::size_t offset, std::size_t& consumed)

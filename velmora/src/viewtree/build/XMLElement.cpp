@@ -1,12 +1,12 @@
 #include "viewtree/build/XMLElement.h"
 
+#include "core/ValidUTF8.h"
+
 #include <array>
 #include <string_view>
 #include <utility>
 
 namespace velmora {
-
-constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
 
 XMLElement::XMLElement(std::string name, XMLAttributeMap attributes)
     : name_(std::move(name))

@@ -3,9 +3,10 @@
 #include "core/commands/NotFound.h"
 #include "viewtree/attributes/XMLTextEncoding.h"
 #include "viewtree/build/XMLElement+Dictionary.h"
-#include "viewtree/selection/LibXml2Handles.h"
 #include "viewtree/selection/XMLAdapterFailure.h"
 #include "viewtree/walk/ViewTreeDepth.h"
+
+#include <Foundation/LibXml2Handles.h>
 
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>

@@ -1,6 +1,6 @@
 #include "viewtree/selection/XMLHitList.h"
 
-#include "viewtree/selection/LibXml2Handles.h"
+#include <libxml/xpath.h>
 
 #include <utility>
 

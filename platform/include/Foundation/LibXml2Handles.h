@@ -1,13 +1,15 @@
 #pragma once
 
-// Owning handles for what libxml2 allocates. Included by .cpp files only.
+// Owning handles for what libxml2 allocates, for the sources that call libxml2 themselves.
+// Included by .cpp files only: no public declaration of the platform names a libxml2 type.
 
 #include <libxml/tree.h>
+#include <libxml/xmlmemory.h>
 #include <libxml/xpath.h>
 
 #include <memory>
 
-namespace velmora::xml {
+namespace xml {
 
 struct FreeDoc {
     void operator()(xmlDoc* doc) const noexcept { xmlFreeDoc(doc); }
@@ -27,4 +29,4 @@ using XPathContext = std::unique_ptr<xmlXPathContext, FreeContext>;
 using XPathObject = std::unique_ptr<xmlXPathObject, FreeObject>;
 using Text = std::unique_ptr<xmlChar, FreeText>;
 
-} // namespace velmora::xml
+} // namespace xml

@@ -9,7 +9,7 @@
 
 #include "support/RunLoopTest.h"
 
-#include "XPathStepFixtures.h"
+#include "viewtree/XPathStepFixtures.h"
 
 #include <AVFoundation/AVPlayer.h>
 #include <AVFoundation/AVPlayerLayer.h>

@@ -7,7 +7,7 @@
 
 #include "support/RunLoopTest.h"
 
-#include "XPathStepFixtures.h"
+#include "viewtree/XPathStepFixtures.h"
 #include "XPathTestDocument.h"
 
 #include <UIKit/UIButton.h>

@@ -5,7 +5,7 @@
 
 #include "support/RunLoopTest.h"
 
-#include "XPathStepFixtures.h"
+#include "viewtree/XPathStepFixtures.h"
 
 #include <Foundation/NSJSONSerialization.h>
 #include <UIKit/UILabel.h>

@@ -11,7 +11,7 @@
 #include "support/RunLoopTest.h"
 
 #include "WalkOutputs.h"
-#include "XPathStepFixtures.h"
+#include "viewtree/XPathStepFixtures.h"
 
 #include <AVFoundation/AVPlayerLayer.h>
 #include <Foundation/NSJSONSerialization.h>

@@ -7,7 +7,7 @@
 
 #include "support/RunLoopTest.h"
 
-#include "XPathStepFixtures.h"
+#include "viewtree/XPathStepFixtures.h"
 
 #include <UIKit/UIButton.h>
 #include <UIKit/UILabel.h>

@@ -13,7 +13,7 @@
 #include "support/RunLoopTest.h"
 
 #include "WalkOutputs.h"
-#include "XPathStepFixtures.h"
+#include "viewtree/XPathStepFixtures.h"
 
 #include <AVFoundation/AVPlayerLayer.h>
 #include <Foundation/NSJSONSerialization.h>

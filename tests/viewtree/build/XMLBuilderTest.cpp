@@ -12,7 +12,7 @@
 #include "support/RunLoopTest.h"
 #include "support/agent/LogCapture.h"
 
-#include "XPathStepFixtures.h"
+#include "viewtree/XPathStepFixtures.h"
 
 #include <UIKit/UIApplication.h>
 #include <UIKit/UILabel.h>

@@ -5,7 +5,8 @@
 #include "viewtree/suggestions/SuggestedElementsManager.h"
 #include "viewtree/suggestions/UIView+SuggestableElements.h"
 
-#include "support/RunLoopTest.h"
+#include "support/ViewBuilding.h"
+#include "support/WindowTest.h"
 
 #include "velmora/Velmora.h"
 
@@ -55,14 +56,6 @@ public:
     bool hasNavigationMarkerGroups() const override { return false; }
 };
 
-template <typename View, typename... Arguments>
-std::shared_ptr<View> addTo(const std::shared_ptr<UIView>& parent, Arguments&&... arguments)
-{
-    auto view = std::make_shared<View>(std::forward<Arguments>(arguments)...);
-    parent->addSubview(view);
-    return view;
-}
-
 std::shared_ptr<UILabel> addLabel(const std::shared_ptr<UIView>& parent, std::optional<std::string> text,
     std::shared_ptr<UIFont> font = UIFont::systemFontOfSize(20))
 {
@@ -87,18 +80,12 @@ void collectSuggested(const std::shared_ptr<UIView>& view, SuggestedElementsMana
 
 } // namespace
 
-class SuggestionRulesTest : public RunLoopTest {
+class SuggestionRulesTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        RunLoopTest::SetUp();
+        WindowTest::SetUp();
         window_->setHidden(false);
-    }
-
-    void TearDown() override
-    {
-        window_.reset();
-        RunLoopTest::TearDown();
     }
 
     bool isSuggested(const UIView* view) const
@@ -113,7 +100,6 @@ protected:
         collectSuggested(window_, manager_, suggested_);
     }
 
-    std::shared_ptr<UIWindow> window_ = std::make_shared<UIWindow>();
     SuggestedElementsManager manager_;
     std::vector<const UIView*> suggested_;
 };

@@ -7,9 +7,8 @@
 #include "viewtree/walk/ViewReading.h"
 #include "viewtree/walk/ViewTreeOutput.h"
 
-#include "support/RunLoopTest.h"
-
-#include "viewtree/XPathStepFixtures.h"
+#include "support/ViewBuilding.h"
+#include "support/WindowTest.h"
 
 #include <AVFoundation/AVPlayer.h>
 #include <AVFoundation/AVPlayerLayer.h>
@@ -104,16 +103,7 @@ XMLAttributeMap readAlone(UIView& view)
 
 } // namespace
 
-class ViewTreeWalkTest : public RunLoopTest {
-protected:
-    void TearDown() override
-    {
-        window_.reset();
-        RunLoopTest::TearDown();
-    }
-
-    std::shared_ptr<UIWindow> window_ = std::make_shared<UIWindow>(CGRectMake(0, 0, 1920, 1080));
-};
+class ViewTreeWalkTest : public WindowTest { };
 
 TEST_F(ViewTreeWalkTest, NoViewReadsAnAnswerWorkedOutForAnother)
 {

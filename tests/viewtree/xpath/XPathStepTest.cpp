@@ -5,9 +5,10 @@
 #include "viewtree/xpath/UIView+XPath.h"
 #include "viewtree/xpath/XPathSelector.h"
 
-#include "support/RunLoopTest.h"
+#include "support/ViewBuilding.h"
+#include "support/WindowTest.h"
+#include "support/agent/SelectorFromTop.h"
 
-#include "viewtree/XPathStepFixtures.h"
 #include "XPathTestDocument.h"
 
 #include <UIKit/UIButton.h>
@@ -54,14 +55,8 @@ void collect(const std::shared_ptr<UIView>& view, std::vector<std::shared_ptr<UI
 
 } // namespace
 
-class XPathStepTest : public RunLoopTest {
+class XPathStepTest : public WindowTest {
 protected:
-    void TearDown() override
-    {
-        window_.reset();
-        RunLoopTest::TearDown();
-    }
-
     // Every view's path, evaluated over the window's tree, finds the view among its hits.
     void expectEveryPathFindsItsView()
     {
@@ -76,8 +71,6 @@ protected:
             EXPECT_NE(std::find(hits->begin(), hits->end(), velmoraIdentifier(*view)), hits->end());
         }
     }
-
-    std::shared_ptr<UIWindow> window_ = std::make_shared<UIWindow>();
 };
 
 TEST_F(XPathStepTest, WorkedExampleRowByRow)

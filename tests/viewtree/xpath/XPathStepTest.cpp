@@ -6,6 +6,7 @@
 #include "viewtree/xpath/XPathSelector.h"
 
 #include "support/ViewBuilding.h"
+#include "support/ViewTreeReading.h"
 #include "support/WindowTest.h"
 #include "support/agent/SelectorFromTop.h"
 
@@ -46,13 +47,6 @@ std::shared_ptr<UILabel> labelWithIdentifier(std::string identifier)
     return label;
 }
 
-void collect(const std::shared_ptr<UIView>& view, std::vector<std::shared_ptr<UIView>>& views)
-{
-    views.push_back(view);
-    for (const auto& child : view->subviews())
-        collect(child, views);
-}
-
 } // namespace
 
 class XPathStepTest : public WindowTest {
@@ -61,7 +55,7 @@ protected:
     void expectEveryPathFindsItsView()
     {
         std::vector<std::shared_ptr<UIView>> views;
-        collect(window_, views);
+        forEachView(window_, [&](const std::shared_ptr<UIView>& view) { views.push_back(view); });
         const auto document = XPathTestDocument::fromViews(*window_);
         for (const auto& view : views) {
             const std::string path = selectorFromTop(*view)->path();

@@ -7,8 +7,7 @@
 
 #include "support/ViewBuilding.h"
 #include "support/WindowTest.h"
-
-#include "velmora/Velmora.h"
+#include "support/agent/HostVideoView.h"
 
 #include <AVFoundation/AVPlayerLayer.h>
 #include <UIKit/UIButton.h>
@@ -43,17 +42,6 @@ class PosterCell final : public UICollectionViewCell {
 public:
     using UICollectionViewCell::UICollectionViewCell;
     std::string className() const override { return "PosterCell"; }
-};
-
-class HostVideoView final : public UIView, public VelmoraVideoGrabbing {
-public:
-    std::int64_t videoState() const override { return 0; }
-    std::int64_t videoDuration() const override { return 0; }
-    std::int64_t videoPosition() const override { return 0; }
-    std::optional<std::string> videoURL() const override { return std::nullopt; }
-    std::optional<std::string> nextContentProposalURL() const override { return std::nullopt; }
-    bool hasExternalMetadata() const override { return false; }
-    bool hasNavigationMarkerGroups() const override { return false; }
 };
 
 std::shared_ptr<UILabel> addLabel(const std::shared_ptr<UIView>& parent, std::optional<std::string> text,

@@ -25,7 +25,7 @@ protected:
         container = std::make_shared<UIView>(CGRectMake(100, 200, 800, 400));
         item = std::make_shared<UIView>(CGRectMake(50, 50, 200, 100));
         part = std::make_shared<UIView>(CGRectMake(10, 10, 40, 20));
-        window->addSubview(container);
+        window_->addSubview(container);
         container->addSubview(item);
         item->addSubview(part);
         presenter->presentOverlay();

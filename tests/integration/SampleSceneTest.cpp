@@ -12,6 +12,7 @@
 #include "scene/TVDemoIdentifiers.h"
 #include "scene/TVDemoScene.h"
 #include "support/RunLoopTest.h"
+#include "support/ViewTreeReading.h"
 
 #include <AVFoundation/AVPlayer.h>
 #include <AVFoundation/AVPlayerItem.h>
@@ -48,14 +49,6 @@
 #include <unistd.h>
 
 namespace {
-
-void forEachView(
-    const std::shared_ptr<UIView>& view, const std::function<void(const std::shared_ptr<UIView>&)>& visit)
-{
-    visit(view);
-    for (const auto& subview : view->subviews())
-        forEachView(subview, visit);
-}
 
 std::map<std::string, std::shared_ptr<UIView>> viewsByIdentifier(const std::shared_ptr<UIView>& root)
 {

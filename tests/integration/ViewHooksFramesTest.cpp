@@ -6,11 +6,12 @@
 #include "overlay/SelectionView.h"
 #include "overlay/TvOsStyles.h"
 #include "viewtree/attributes/UIView+Identifier.h"
-#include "viewtree/build/UIView+Lookup.h"
 
 #include "integration/AgentOnLoopbackTest.h"
 #include "scene/HomeViewController.h"
 #include "scene/TVDemoScene.h"
+
+#include "support/agent/ReflectedViewInfoOf.h"
 
 #include <UIKit/UICollectionView.h>
 #include <UIKit/UICollectionViewCell.h>
@@ -48,8 +49,8 @@ protected:
         cell = cells[3];
         ASSERT_FALSE(cell->subviews().empty());
         part = cell->subviews().front();
-        overlay->showSuggestions({infoOf(*part, 1)});
-        overlay->showSelection(infoOf(*cell), false);
+        overlay->showSuggestions({reflectedViewInfoOf(*part, 1)});
+        overlay->showSelection(reflectedViewInfoOf(*cell), false);
         selection = controller().selectionView();
         ASSERT_NE(selection, nullptr);
         ASSERT_EQ(controller().suggestionFrames().size(), 1u);
@@ -69,12 +70,6 @@ protected:
         if (scene.windowScene)
             tvdemo::disconnectTVDemoScene(scene);
     }
-
-    static ReflectedViewInfo infoOf(UIView& view, std::optional<std::int64_t> order = std::nullopt)
-    {
-        return {view.convertRect(view.bounds(), nullptr), velmoraIdentifier(view), ancestorIds(view), order};
-    }
-    static CGRect windowFrame(UIView& view) { return view.convertRect(view.bounds(), nullptr); }
 
     OverlayViewController& controller() const { return *overlay->controller(); }
     bool onScreen(const std::shared_ptr<SelectionView>& frame) const
@@ -152,8 +147,8 @@ TEST_F(ViewHooksFramesTest, TheFramesOfTheCellAndItsSubviewsGoWithIt)
     for (const auto& [name, leave] : leavings) {
         SCOPED_TRACE(name);
         cell->setFrame(cellFrame);
-        overlay->showSuggestions({infoOf(*part, 1)});
-        overlay->showSelection(infoOf(*cell), false);
+        overlay->showSuggestions({reflectedViewInfoOf(*part, 1)});
+        overlay->showSelection(reflectedViewInfoOf(*cell), false);
         selection = controller().selectionView();
         suggestion = *controller().suggestionFrames().begin();
         picture(std::string(name) + "-before");
@@ -169,7 +164,7 @@ TEST_F(ViewHooksFramesTest, TheFramesOfTheCellAndItsSubviewsGoWithIt)
 TEST_F(ViewHooksFramesTest, RemovedViewsFreedWithTimersPendingAreNeverTouched)
 {
     // An auto-hiding selection whose fade-in and timer are still to come.
-    controller().showSelection(infoOf(*cell), true, /*animated=*/true, /*autoHide=*/true);
+    controller().showSelection(reflectedViewInfoOf(*cell), true, /*animated=*/true, /*autoHide=*/true);
     const auto cellId = velmoraIdentifier(*cell);
     const std::weak_ptr<UIView> watchedCell = cell;
     const std::weak_ptr<UIView> watchedGrid = grid;

@@ -9,6 +9,8 @@
 #include "scene/HomeViewController.h"
 #include "scene/TVDemoScene.h"
 
+#include "support/ViewTreeReading.h"
+
 #include <UIKit/NSLayoutConstraint.h>
 #include <UIKit/UICollectionView.h>
 #include <UIKit/UICollectionViewCell.h>
@@ -62,14 +64,6 @@ class FrameForwardingView final : public UIView {
 public:
     void setFrame(const CGRect& frame) override { UIView::setFrame(frame); }
 };
-
-void forEachView(
-    const std::shared_ptr<UIView>& view, const std::function<void(const std::shared_ptr<UIView>&)>& visit)
-{
-    visit(view);
-    for (const auto& subview : view->subviews())
-        forEachView(subview, visit);
-}
 
 } // namespace
 

@@ -3,8 +3,8 @@
 #include "overlay/SelectionView.h"
 
 #include "support/agent/LogCapture.h"
+#include "support/agent/ReflectedViewInfoOf.h"
 #include "viewtree/attributes/UIView+Identifier.h"
-#include "viewtree/build/UIView+Lookup.h"
 
 #include <UIKit/UIImageView.h>
 #include <UIKit/UILabel.h>
@@ -25,17 +25,13 @@ protected:
         container = std::make_shared<UIView>(CGRectMake(100, 200, 800, 400));
         item = std::make_shared<UIView>(CGRectMake(50, 50, 200, 100));
         part = std::make_shared<UIView>(CGRectMake(10, 10, 40, 20));
-        window->addSubview(container);
+        window_->addSubview(container);
         container->addSubview(item);
         item->addSubview(part);
         presenter->presentOverlay();
         runOnce();
     }
 
-    static ReflectedViewInfo infoOf(UIView& view, std::optional<std::int64_t> order = std::nullopt)
-    {
-        return {view.convertRect(view.bounds(), nullptr), velmoraIdentifier(view), ancestorIds(view), order};
-    }
     static std::string idOf(UIView& view) { return velmoraIdentifier(view); }
 
     // Tells the overlay that view's frame changed, as the frame hook does: in its superview's
@@ -81,11 +77,11 @@ TEST_F(OverlayFramesTest, SuggestionsAreNumberedAndTheFaultyOnesSkipped)
 {
     LogCapture logs;
     std::vector<ReflectedViewInfo> infos {
-        infoOf(*item, 1),
+        reflectedViewInfoOf(*item, 1),
         {CGRectMake(10, 10, 100, 100), std::nullopt, {}, 2},
         {CGRectMake(10, 10, 100, 100), "unnumbered", {}, std::nullopt},
-        infoOf(*part, 3),
-        infoOf(*container, 4),
+        reflectedViewInfoOf(*part, 3),
+        reflectedViewInfoOf(*container, 4),
     };
     presenter->showSuggestions(infos);
     EXPECT_TRUE(logs.contains("Can't reflect a view with velmora_identifier: no_value)"));
@@ -109,7 +105,7 @@ TEST_F(OverlayFramesTest, SuggestionsAreNumberedAndTheFaultyOnesSkipped)
 
 TEST_F(OverlayFramesTest, AFrameFollowsItsViewAlsoInAnOffsetContainer)
 {
-    presenter->showSelection(infoOf(*item), false);
+    presenter->showSelection(reflectedViewInfoOf(*item), false);
     const auto frame = controller().selectionView();
     EXPECT_EQ(frame->frame(), CGRectMake(150, 250, 200, 100));
     moveView(*item, CGRectMake(60, 70, 200, 100));
@@ -119,8 +115,8 @@ TEST_F(OverlayFramesTest, AFrameFollowsItsViewAlsoInAnOffsetContainer)
 
 TEST_F(OverlayFramesTest, AViewOffScreenTakesItsFramesAndThoseOfItsDescendants)
 {
-    presenter->showSuggestions({infoOf(*part, 1)});
-    presenter->showSelection(infoOf(*item), false);
+    presenter->showSuggestions({reflectedViewInfoOf(*part, 1)});
+    presenter->showSelection(reflectedViewInfoOf(*item), false);
     const auto selection = controller().selectionView();
     const auto suggestion = *controller().suggestionFrames().begin();
     moveView(*item, CGRectMake(5000, 50, 200, 100));
@@ -132,7 +128,7 @@ TEST_F(OverlayFramesTest, AViewOffScreenTakesItsFramesAndThoseOfItsDescendants)
 
 TEST_F(OverlayFramesTest, AnAncestorScrolls)
 {
-    presenter->showSelection(infoOf(*part), false);
+    presenter->showSelection(reflectedViewInfoOf(*part), false);
     const auto frame = controller().selectionView();
     EXPECT_EQ(frame->frame(), CGRectMake(160, 260, 40, 20));
     container->setBounds(CGRectMake(0, 30, 800, 400));
@@ -146,8 +142,8 @@ TEST_F(OverlayFramesTest, AnAncestorScrolls)
 TEST_F(OverlayFramesTest, AViewLeavingItsWindow)
 {
     // With a group: its frames go, fading when a timer waits; its descendants' stay.
-    presenter->showSuggestions({infoOf(*part, 1)});
-    controller().showSelection(infoOf(*item), false, /*animated=*/false, /*autoHide=*/true);
+    presenter->showSuggestions({reflectedViewInfoOf(*part, 1)});
+    controller().showSelection(reflectedViewInfoOf(*item), false, /*animated=*/false, /*autoHide=*/true);
     const auto selection = controller().selectionView();
     const auto suggestion = *controller().suggestionFrames().begin();
     presenter->removeOverlays(idOf(*item));
@@ -165,8 +161,8 @@ TEST_F(OverlayFramesTest, AViewLeavingItsWindow)
 
 TEST_F(OverlayFramesTest, AFreedViewIsNeverTouched)
 {
-    controller().showSelection(infoOf(*part), false, /*animated=*/true, /*autoHide=*/true);
-    presenter->showSuggestions({infoOf(*item, 1)});
+    controller().showSelection(reflectedViewInfoOf(*part), false, /*animated=*/true, /*autoHide=*/true);
+    presenter->showSuggestions({reflectedViewInfoOf(*item, 1)});
     const std::string partId = idOf(*part);
     const std::weak_ptr<UIView> watched = part;
     item->removeFromSuperview();
@@ -185,9 +181,9 @@ TEST_F(OverlayFramesTest, AFreedViewIsNeverTouched)
 
 TEST_F(OverlayFramesTest, ASuggestionWhoseElementIsSelectedThenHiddenNoLongerFollowsIt)
 {
-    presenter->showSuggestions({infoOf(*item, 1)});
+    presenter->showSuggestions({reflectedViewInfoOf(*item, 1)});
     const auto suggestion = *controller().suggestionFrames().begin();
-    presenter->showSelection(infoOf(*item), false);
+    presenter->showSelection(reflectedViewInfoOf(*item), false);
     presenter->hideSelection();
     EXPECT_TRUE(onScreen(suggestion));
     moveView(*item, CGRectMake(0, 0, 200, 100));

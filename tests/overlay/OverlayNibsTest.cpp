@@ -152,7 +152,7 @@ TEST_F(OverlayNibsTest, WithoutItsNibsTheOverlayHasNoBadgeNoticeOrMessages)
     const auto empty = NSBundle::bundleWithPath(folder.path());
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(checkWithoutNibs(empty, [this] { runOnce(); }), std::nullopt);
-    OverlayPresenter pointing(std::make_shared<TvOsStyles>(), empty, [this] { return window; });
+    OverlayPresenter pointing(std::make_shared<TvOsStyles>(), empty, [this] { return window_; });
     pointing.movePointer({100, 200});
     EXPECT_EQ(pointing.pointerPosition(), CGPointMake(100, 200));
 

@@ -9,6 +9,8 @@
 #include "core/presenter/PreviewDataModel.h"
 #include "scene/TVDemoScene.h"
 
+#include "support/ViewTreeReading.h"
+
 #include <UIKit/UIColor.h>
 #include <UIKit/UIFont.h>
 #include <UIKit/UIImageView.h>
@@ -69,12 +71,6 @@ static bool near(const CGImage::Pixel& pixel, const CGColor& color, int toleranc
     return close(pixel.red, color.red) && close(pixel.green, color.green) && close(pixel.blue, color.blue);
 }
 
-// A view's frame in the window.
-static CGRect windowFrame(const UIView& view)
-{
-    return view.convertRect(view.bounds(), nullptr);
-}
-
 static bool dark(const CGImage::Pixel& pixel)
 {
     return pixel.red < 40 && pixel.green < 40 && pixel.blue < 40;
@@ -124,7 +120,8 @@ TEST_F(OverlayPicturesTest, TheBadgeInEachStatus)
     EXPECT_TRUE(near(pixelOf(*image, border.x, border.y), CGColor {89 / 255.0, 225 / 255.0, 91 / 255.0, 1}))
         << "the green border of the server area";
     EXPECT_TRUE(showsWholeText(*controller().badge()->lblServer));
-    EXPECT_LE(CGRectGetMaxX(windowFrame(*controller().badge()->lblServer)), CGRectGetMaxX(windowFrame(server)));
+    EXPECT_LE(
+        CGRectGetMaxX(windowFrame(*controller().badge()->lblServer)), CGRectGetMaxX(windowFrame(server)));
 }
 
 TEST_F(OverlayPicturesTest, ASelectionWithThePointer)

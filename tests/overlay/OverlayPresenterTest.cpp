@@ -23,8 +23,8 @@ TEST_F(OverlayPresenterTest, PresentingTwiceKeepsTheOverlayOnTopWithOneSetOfEdge
     EXPECT_FALSE(presenter->isPresented()) << "made detached";
     presenter->presentOverlay();
     ASSERT_TRUE(presenter->isPresented());
-    EXPECT_EQ(window->subviews().back(), root());
-    EXPECT_EQ(root()->frame(), window->bounds()) << "at the window's bounds before any layout pass";
+    EXPECT_EQ(window_->subviews().back(), root());
+    EXPECT_EQ(root()->frame(), window_->bounds()) << "at the window's bounds before any layout pass";
     EXPECT_EQ(controller().overrideUserInterfaceStyle(), UIUserInterfaceStyle::light);
 
     // A second present leaves the overlay, and its edge constraints, alone: the root keeps the
@@ -33,17 +33,17 @@ TEST_F(OverlayPresenterTest, PresentingTwiceKeepsTheOverlayOnTopWithOneSetOfEdge
     presenter->presentOverlay();
     EXPECT_EQ(root()->frame(), CGRectMake(0, 0, 10, 10));
     runOnce();
-    EXPECT_EQ(root()->frame(), window->bounds());
+    EXPECT_EQ(root()->frame(), window_->bounds());
 }
 
 TEST_F(OverlayPresenterTest, AViewAddedAboveSendsTheOverlayBackOnTopWithFreshEdges)
 {
     presenter->presentOverlay();
     auto above = std::make_shared<UIView>(CGRectMake(0, 0, 100, 100));
-    window->addSubview(above);
+    window_->addSubview(above);
     presenter->presentOverlay();
-    EXPECT_EQ(window->subviews().back(), root());
-    window->setFrame(CGRectMake(0, 0, 1280, 720));
+    EXPECT_EQ(window_->subviews().back(), root());
+    window_->setFrame(CGRectMake(0, 0, 1280, 720));
     runOnce();
     EXPECT_EQ(root()->frame(), CGRectMake(0, 0, 1280, 720)) << "pinned to the window again";
 }
@@ -51,7 +51,7 @@ TEST_F(OverlayPresenterTest, AViewAddedAboveSendsTheOverlayBackOnTopWithFreshEdg
 TEST_F(OverlayPresenterTest, WithoutAKeyWindowTheOverlayIsDetachedAndStillDrawn)
 {
     presenter->presentOverlay();
-    window = nullptr;
+    window_ = nullptr;
     presenter->presentOverlay();
     EXPECT_FALSE(presenter->isPresented());
     presenter->showDeviceStatus({DeviceStatus::connected, std::nullopt});
@@ -74,7 +74,7 @@ TEST_F(OverlayPresenterTest, RemovingTakesTheOverlayOffTheWindow)
     presenter->presentOverlay();
     presenter->removeOverlay();
     EXPECT_FALSE(presenter->isPresented());
-    EXPECT_TRUE(window->subviews().empty());
+    EXPECT_TRUE(window_->subviews().empty());
 }
 
 TEST_F(OverlayPresenterTest, TestingAttachesAndTakesOnlyTheBadgeAway)

@@ -7,7 +7,7 @@
 #include "overlay/TvOsStyles.h"
 #include "overlay/VEBadgeView.h"
 
-#include "support/RunLoopTest.h"
+#include "support/WindowTest.h"
 
 #include <QuartzCore/CGColor.h>
 #include <UIKit/UIWindow.h>
@@ -18,29 +18,26 @@
 #include <cstdint>
 #include <memory>
 
-// A presenter drawing over a 1920 by 1080 window that the test makes the key window, or takes
-// away, by setting window.
-class OverlayTest : public RunLoopTest {
+// A presenter drawing over the fixture's window, which the test makes the key window, or takes
+// away, by setting window_.
+class OverlayTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        RunLoopTest::SetUp();
-        window = std::make_shared<UIWindow>(CGRectMake(0, 0, 1920, 1080));
+        WindowTest::SetUp();
         presenter = std::make_unique<velmora::OverlayPresenter>(
-            std::make_shared<velmora::TvOsStyles>(), velmora::overlayBundle(), [this] { return window; });
+            std::make_shared<velmora::TvOsStyles>(), velmora::overlayBundle(), [this] { return window_; });
     }
     void TearDown() override
     {
         presenter.reset();
-        window.reset();
-        RunLoopTest::TearDown();
+        WindowTest::TearDown();
     }
 
     velmora::OverlayViewController& controller() const { return *presenter->controller(); }
     const std::shared_ptr<velmora::OverlayView>& root() const { return controller().rootView(); }
     const std::shared_ptr<velmora::VEBadgeView>& badge() const { return controller().badge(); }
 
-    std::shared_ptr<UIWindow> window;
     std::unique_ptr<velmora::OverlayPresenter> presenter;
 };
 

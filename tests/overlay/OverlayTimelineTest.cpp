@@ -251,7 +251,7 @@ TEST_F(OverlayTimelineTest, ASelectionDuringAnAutoHidingOne)
     const auto imageless = NSBundle::bundleWithPath(folder.path());
     registerOverlayNibs(imageless);
     presenter = std::make_unique<OverlayPresenter>(
-        std::make_shared<TvOsStyles>(), imageless, [this] { return window; });
+        std::make_shared<TvOsStyles>(), imageless, [this] { return window_; });
     const ReflectedViewInfo first {CGRectMake(100, 100, 200, 50), "first", {}, std::nullopt};
     const ReflectedViewInfo second {CGRectMake(400, 100, 200, 50), "second", {}, std::nullopt};
     std::shared_ptr<SelectionView> autoHiding;
@@ -317,7 +317,7 @@ TEST_F(OverlayTimelineTest, ThePresenterPreviewPaths)
 
 TEST_F(OverlayTimelineTest, AnEmptyBundleGivesNoMessageAndSaysSo)
 {
-    OverlayPresenter bare(std::make_shared<TvOsStyles>(), nullptr, [this] { return window; });
+    OverlayPresenter bare(std::make_shared<TvOsStyles>(), nullptr, [this] { return window_; });
     LogCapture logs;
     bare.showPreview({PreviewDataResultType::success, "t", "d", ""}, ReflectedViewInfo {});
     EXPECT_TRUE(logs.contains("PreviewMessageView is nil"));

@@ -1,4 +1,5 @@
 #include "support/RunLoopTest.h"
+#include "support/ViewBuilding.h"
 
 #include <UIKit/UILayoutGuide.h>
 #include <UIKit/UINavigationBar.h>
@@ -51,13 +52,6 @@ static std::string shape(const UIView& view)
     for (std::size_t i = 0; i < view.subviews().size(); ++i)
         text += (i ? "," : "") + shape(*view.subviews()[i]);
     return text + "]";
-}
-
-static std::shared_ptr<UIViewController> titled(std::string title)
-{
-    auto controller = std::make_shared<UIViewController>();
-    controller->setTitle(std::move(title));
-    return controller;
 }
 
 class UIViewControllerTest : public RunLoopTest { };

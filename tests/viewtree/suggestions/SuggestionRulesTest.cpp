@@ -5,9 +5,9 @@
 #include "viewtree/suggestions/SuggestedElementsManager.h"
 #include "viewtree/suggestions/UIView+SuggestableElements.h"
 
-#include "support/RunLoopTest.h"
-
-#include "velmora/Velmora.h"
+#include "support/ViewBuilding.h"
+#include "support/WindowTest.h"
+#include "support/agent/HostVideoView.h"
 
 #include <AVFoundation/AVPlayerLayer.h>
 #include <UIKit/UIButton.h>
@@ -44,25 +44,6 @@ public:
     std::string className() const override { return "PosterCell"; }
 };
 
-class HostVideoView final : public UIView, public VelmoraVideoGrabbing {
-public:
-    std::int64_t videoState() const override { return 0; }
-    std::int64_t videoDuration() const override { return 0; }
-    std::int64_t videoPosition() const override { return 0; }
-    std::optional<std::string> videoURL() const override { return std::nullopt; }
-    std::optional<std::string> nextContentProposalURL() const override { return std::nullopt; }
-    bool hasExternalMetadata() const override { return false; }
-    bool hasNavigationMarkerGroups() const override { return false; }
-};
-
-template <typename View, typename... Arguments>
-std::shared_ptr<View> addTo(const std::shared_ptr<UIView>& parent, Arguments&&... arguments)
-{
-    auto view = std::make_shared<View>(std::forward<Arguments>(arguments)...);
-    parent->addSubview(view);
-    return view;
-}
-
 std::shared_ptr<UILabel> addLabel(const std::shared_ptr<UIView>& parent, std::optional<std::string> text,
     std::shared_ptr<UIFont> font = UIFont::systemFontOfSize(20))
 {
@@ -87,18 +68,12 @@ void collectSuggested(const std::shared_ptr<UIView>& view, SuggestedElementsMana
 
 } // namespace
 
-class SuggestionRulesTest : public RunLoopTest {
+class SuggestionRulesTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        RunLoopTest::SetUp();
+        WindowTest::SetUp();
         window_->setHidden(false);
-    }
-
-    void TearDown() override
-    {
-        window_.reset();
-        RunLoopTest::TearDown();
     }
 
     bool isSuggested(const UIView* view) const
@@ -113,7 +88,6 @@ protected:
         collectSuggested(window_, manager_, suggested_);
     }
 
-    std::shared_ptr<UIWindow> window_ = std::make_shared<UIWindow>();
     SuggestedElementsManager manager_;
     std::vector<const UIView*> suggested_;
 };

@@ -7,11 +7,13 @@
 #include "viewtree/selection/ViewConverter.h"
 #include "viewtree/selection/XMLAdapter.h"
 #include "viewtree/walk/ViewTreeDepth.h"
+#include "viewtree/xpath/NullXPathSelector.h"
+#include "viewtree/xpath/XPathSelector.h"
 
-#include "support/RunLoopTest.h"
+#include "support/ViewBuilding.h"
+#include "support/WindowTest.h"
 
 #include "WalkOutputs.h"
-#include "XPathStepFixtures.h"
 
 #include <AVFoundation/AVPlayerLayer.h>
 #include <Foundation/NSJSONSerialization.h>
@@ -31,16 +33,9 @@ using namespace velmora;
 // One walk writes the tree's text, builds its element tree and writes its structure: every output
 // must agree with the others, and the selections and the structure reply must hand on what that
 // walk made.
-class XMLTextTest : public RunLoopTest {
+class XMLTextTest : public WindowTest {
 protected:
-    void TearDown() override
-    {
-        window_.reset();
-        RunLoopTest::TearDown();
-    }
-
     ViewConverter converter_;
-    std::shared_ptr<UIWindow> window_ = std::make_shared<UIWindow>(CGRectMake(0, 0, 1920, 1080));
 };
 
 TEST_F(XMLTextTest, EveryOutputOfOneWalkAgreesAndTheSelectionsTextIsThatWalksText)

@@ -9,10 +9,9 @@
 #include "viewtree/selection/ViewConverter.h"
 #include "viewtree/selection/XMLAdapter.h"
 
-#include "support/RunLoopTest.h"
+#include "support/ViewBuilding.h"
+#include "support/WindowTest.h"
 #include "support/agent/LogCapture.h"
-
-#include "XPathStepFixtures.h"
 
 #include <UIKit/UIApplication.h>
 #include <UIKit/UILabel.h>
@@ -47,21 +46,14 @@ std::string attributeText(UIView& view, XMLAttribute attribute)
 
 } // namespace
 
-class XMLBuilderTest : public RunLoopTest {
+class XMLBuilderTest : public WindowTest {
 protected:
-    void TearDown() override
-    {
-        window_.reset();
-        RunLoopTest::TearDown();
-    }
-
     std::shared_ptr<XMLAdapter> build(UIView& view, const XMLBuildOption& option)
     {
         return buildXML(converter_, view, option, nullptr);
     }
 
     ViewConverter converter_;
-    std::shared_ptr<UIWindow> window_ = std::make_shared<UIWindow>(CGRectMake(0, 0, 1920, 1080));
 };
 
 TEST_F(XMLBuilderTest, AWindowWithOneChildIsWrittenInTheFixedForm)

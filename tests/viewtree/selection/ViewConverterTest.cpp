@@ -2,7 +2,7 @@
 #include "viewtree/attributes/UIView+Identifier.h"
 #include "viewtree/build/XMLBuildOption.h"
 
-#include "support/RunLoopTest.h"
+#include "support/WindowTest.h"
 
 #include <AVFoundation/AVPlayerLayer.h>
 #include <UIKit/UIButton.h>
@@ -63,12 +63,11 @@ public:
 } // namespace
 
 // A window, a full-screen view in it and a button on that view.
-class ViewConverterTest : public RunLoopTest {
+class ViewConverterTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        RunLoopTest::SetUp();
-        window_ = std::make_shared<UIWindow>(CGRectMake(0, 0, 1920, 1080));
+        WindowTest::SetUp();
         window_->setHidden(false);
         screen_ = std::make_shared<UIView>(CGRectMake(0, 0, 1920, 1080));
         window_->addSubview(screen_);
@@ -80,13 +79,11 @@ protected:
     {
         button_.reset();
         screen_.reset();
-        window_.reset();
-        RunLoopTest::TearDown();
+        WindowTest::TearDown();
     }
 
     std::string idOf(UIView& view) { return velmoraIdentifier(view); }
 
-    std::shared_ptr<UIWindow> window_;
     std::shared_ptr<UIView> screen_;
     std::shared_ptr<UIButton> button_;
     const CGPoint buttonCentre_ = CGPointMake(250, 250);

@@ -2,7 +2,8 @@
 #include "viewtree/controllers/UIView+Location.h"
 #include "viewtree/controllers/UIViewController+ControllerChain.h"
 
-#include "support/RunLoopTest.h"
+#include "support/ViewBuilding.h"
+#include "support/WindowTest.h"
 
 #include <UIKit/UINavigationController.h>
 #include <UIKit/UISplitViewController.h>
@@ -16,16 +17,7 @@ using namespace velmora;
 
 namespace {
 
-class LocationTest : public RunLoopTest {
-protected:
-    std::shared_ptr<UIWindow> windowWith(std::shared_ptr<UIViewController> root)
-    {
-        auto window = std::make_shared<UIWindow>(CGRectMake(0, 0, 1920, 1080));
-        window->setRootViewController(std::move(root));
-        window->makeKeyAndVisible();
-        return window;
-    }
-};
+class LocationTest : public WindowTest { };
 
 class HomeViewController final : public UIViewController { };
 class DetailViewController final : public UIViewController { };
@@ -35,13 +27,6 @@ class ViewlessController final : public UIViewController {
 public:
     void loadView() override { }
 };
-
-std::shared_ptr<UIViewController> titled(std::string title)
-{
-    auto controller = std::make_shared<UIViewController>();
-    controller->setTitle(std::move(title));
-    return controller;
-}
 
 std::vector<std::string> texts(const std::vector<ControllerChainEntry>& chain)
 {
@@ -57,10 +42,10 @@ TEST_F(LocationTest, IsTheTopOfANavigationStack)
 {
     const auto navigation = std::make_shared<UINavigationController>();
     navigation->setViewControllers({titled("Home"), std::make_shared<DetailViewController>()});
-    const auto window = windowWith(navigation);
-    EXPECT_EQ(currentLocation(window), "DetailViewController") << "the type name without a title";
+    showWithRoot(navigation);
+    EXPECT_EQ(currentLocation(window_), "DetailViewController") << "the type name without a title";
     navigation->pushViewController(titled("Player"));
-    EXPECT_EQ(currentLocation(window->subviews().front()), "Player") << "seen from a view in the window";
+    EXPECT_EQ(currentLocation(window_->subviews().front()), "Player") << "seen from a view in the window";
 }
 
 TEST_F(LocationTest, TheChainFollowsTheSelectedTabAndPresentedControllers)
@@ -69,13 +54,13 @@ TEST_F(LocationTest, TheChainFollowsTheSelectedTabAndPresentedControllers)
     const auto home = std::make_shared<HomeViewController>();
     tabs->setViewControllers({home, titled("Search")});
     tabs->setSelectedIndex(0);
-    const auto window = windowWith(tabs);
+    showWithRoot(tabs);
     EXPECT_EQ(texts(controllerChain(*tabs)),
         (std::vector<std::string> {"UITabBarController", "HomeViewController"}));
     EXPECT_EQ(controllerChain(*tabs).back().begin()->first, velmoraIdentifier(*home->view()));
 
     home->presentViewController(titled("Settings"));
-    EXPECT_EQ(currentLocation(window), "Settings");
+    EXPECT_EQ(currentLocation(window_), "Settings");
 
     const auto split = std::make_shared<UISplitViewController>();
     split->setViewControllers({titled("List"), titled("Detail")});
@@ -87,7 +72,7 @@ TEST_F(LocationTest, APresentedChildIsListedOnce)
 {
     const auto root = titled("Root");
     const auto child = titled("Child");
-    const auto window = windowWith(root);
+    showWithRoot(root);
     root->addChildViewController(child);
     root->presentViewController(child);
     EXPECT_EQ(texts(controllerChain(*root)), (std::vector<std::string> {"Root", "Child"}));
@@ -100,6 +85,8 @@ TEST_F(LocationTest, IsNoneWithoutAWindowARootOrItsView)
     EXPECT_EQ(currentLocation(std::make_shared<UIWindow>()), std::nullopt) << "no root view controller";
     const auto viewless = std::make_shared<ViewlessController>();
     EXPECT_EQ(texts(controllerChain(*viewless)), (std::vector<std::string> {"<no view>"}));
-    EXPECT_EQ(currentLocation(windowWith(viewless)), std::nullopt);
-    EXPECT_EQ(currentLocation(windowWith(std::make_shared<HomeViewController>())), "HomeViewController");
+    showWithRoot(viewless);
+    EXPECT_EQ(currentLocation(window_), std::nullopt);
+    showWithRoot(std::make_shared<HomeViewController>());
+    EXPECT_EQ(currentLocation(window_), "HomeViewController");
 }

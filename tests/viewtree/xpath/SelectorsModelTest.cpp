@@ -1,6 +1,6 @@
 #include "viewtree/xpath/SelectorsModel.h"
 
-#include "support/RunLoopTest.h"
+#include "support/WindowTest.h"
 #include "support/agent/LogCapture.h"
 
 #include "XPathTestDocument.h"
@@ -132,24 +132,17 @@ TEST(SelectorsModelTest, AttributeTestsAreCutAtCommasOutsideQuotedValues)
 }
 
 // Labels and a text field as the view-tree XML holds them: "text" and "placeholder" encoded.
-class SelectorsModelOverViewsTest : public RunLoopTest {
+class SelectorsModelOverViewsTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        RunLoopTest::SetUp();
-        window_ = std::make_shared<UIWindow>();
+        WindowTest::SetUp();
         for (const char* text : {"Play", "it's", "Tom & Jerry", R"(say "hi")", "'Play'", "<b>"})
             addLabel(text);
         auto field = std::make_shared<UITextField>();
         field->setPlaceholder("Search & find");
         window_->addSubview(field);
     }
-    void TearDown() override
-    {
-        window_.reset();
-        RunLoopTest::TearDown();
-    }
-
     void addLabel(const std::string& text)
     {
         auto label = std::make_shared<UILabel>();
@@ -162,8 +155,6 @@ protected:
     {
         return XPathTestDocument::fromViews(*window_).countSelectedBy(SelectorsModel(selectors).xPath());
     }
-
-    std::shared_ptr<UIWindow> window_;
 };
 
 TEST_F(SelectorsModelOverViewsTest, TextFindsTheLabelThatShowsIt)

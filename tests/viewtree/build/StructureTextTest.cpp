@@ -10,10 +10,10 @@
 #include "viewtree/walk/ElementAttributes.h"
 #include "viewtree/walk/ViewTreeDepth.h"
 
-#include "support/RunLoopTest.h"
+#include "support/ViewBuilding.h"
+#include "support/WindowTest.h"
 
 #include "WalkOutputs.h"
-#include "XPathStepFixtures.h"
 
 #include <AVFoundation/AVPlayerLayer.h>
 #include <Foundation/NSJSONSerialization.h>
@@ -32,14 +32,8 @@ using namespace velmora;
 // The get-structure reply and dump hold the structure's text that the walk writes beside the
 // XML text; it must be the JSON writer's text of [the structure dictionary] of the element tree
 // the same walk builds.
-class StructureTextTest : public RunLoopTest {
+class StructureTextTest : public WindowTest {
 protected:
-    void TearDown() override
-    {
-        window_.reset();
-        RunLoopTest::TearDown();
-    }
-
     void expectTheDictionarysText() const
     {
         const auto walk = walkOutputs(*window_, XMLBuildOption::basic());
@@ -55,7 +49,6 @@ protected:
     }
 
     ViewConverter converter_;
-    std::shared_ptr<UIWindow> window_ = std::make_shared<UIWindow>(CGRectMake(0, 0, 1920, 1080));
 };
 
 TEST_F(StructureTextTest, TheTextWrittenFromTheViewsIsTheDictionarysText)

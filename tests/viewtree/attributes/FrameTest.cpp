@@ -1,7 +1,7 @@
 #include "viewtree/attributes/UIView+AbsoluteFrame.h"
 #include "viewtree/attributes/UIView+Frame.h"
 
-#include "support/RunLoopTest.h"
+#include "support/WindowTest.h"
 
 #include <UIKit/UIImageView.h>
 #include <UIKit/UIWindow.h>
@@ -13,7 +13,7 @@
 
 using namespace velmora;
 
-class FrameTest : public RunLoopTest { };
+class FrameTest : public WindowTest { };
 
 TEST_F(FrameTest, AnImageViewReportsItsFocusedFrameOnlyWhenItGrowsWithAFocusedAncestor)
 {
@@ -36,22 +36,20 @@ TEST_F(FrameTest, AnImageViewReportsItsFocusedFrameOnlyWhenItGrowsWithAFocusedAn
 
 TEST_F(FrameTest, AbsoluteFramesAreInWindowCoordinates)
 {
-    const auto window = std::make_shared<UIWindow>(CGRectMake(0, 0, 1920, 1080));
     const auto panel = std::make_shared<UIView>(CGRectMake(100, 50, 800, 600));
     const auto row = std::make_shared<UIView>(CGRectMake(10, 20, 300, 100));
-    window->addSubview(panel);
+    window_->addSubview(panel);
     panel->addSubview(row);
     panel->setBounds(CGRectMake(0, 30, 800, 600)); // scrolled by 30
 
     EXPECT_EQ(absoluteFrame(*row, velmoraFrame(*row)), CGRectMake(110, 40, 300, 100));
-    EXPECT_EQ(absoluteFrame(*window, CGRectMake(5, 6, 7, 8)), CGRectMake(5, 6, 7, 8)) << "no superview";
+    EXPECT_EQ(absoluteFrame(*window_, CGRectMake(5, 6, 7, 8)), CGRectMake(5, 6, 7, 8)) << "no superview";
 }
 
 TEST_F(FrameTest, AWorkerThreadReadsThroughTheMainThread)
 {
-    const auto window = std::make_shared<UIWindow>(CGRectMake(0, 0, 1920, 1080));
     const auto view = std::make_shared<UIView>(CGRectMake(40, 30, 20, 10));
-    window->addSubview(view);
+    window_->addSubview(view);
     CGRect absolute {};
     std::atomic<bool> done {false};
     std::jthread worker([&] {

@@ -5,9 +5,9 @@
 #include "viewtree/xpath/UIView+XPath.h"
 #include "viewtree/xpath/XPathSelector.h"
 
-#include "support/RunLoopTest.h"
-
-#include "XPathStepFixtures.h"
+#include "support/ViewBuilding.h"
+#include "support/WindowTest.h"
+#include "support/agent/SelectorFromTop.h"
 
 #include <UIKit/UIButton.h>
 #include <UIKit/UILabel.h>
@@ -42,15 +42,8 @@ public:
 
 } // namespace
 
-class ViewLookupTest : public RunLoopTest {
+class ViewLookupTest : public WindowTest {
 protected:
-    void TearDown() override
-    {
-        window_.reset();
-        RunLoopTest::TearDown();
-    }
-
-    std::shared_ptr<UIWindow> window_ = std::make_shared<UIWindow>();
     const std::shared_ptr<const XPathSelector> empty_ = std::make_shared<NullXPathSelector>();
 };
 

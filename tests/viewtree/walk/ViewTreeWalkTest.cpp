@@ -1,5 +1,4 @@
 #include "viewtree/walk/ViewTreeWalk.h"
-#include "velmora/Velmora.h"
 #include "viewtree/attributes/UIView+AttributeValue.h"
 #include "viewtree/attributes/XMLAttributeLists.h"
 #include "viewtree/build/XMLAttributeProviders.h"
@@ -7,9 +6,10 @@
 #include "viewtree/walk/ViewReading.h"
 #include "viewtree/walk/ViewTreeOutput.h"
 
-#include "support/RunLoopTest.h"
-
-#include "XPathStepFixtures.h"
+#include "support/PlayerBackedView.h"
+#include "support/ViewBuilding.h"
+#include "support/WindowTest.h"
+#include "support/agent/HostVideoView.h"
 
 #include <AVFoundation/AVPlayer.h>
 #include <AVFoundation/AVPlayerLayer.h>
@@ -61,28 +61,6 @@ public:
     std::vector<Element> elements;
 };
 
-// A host view that reports its video itself.
-class HostVideoView final : public UIView, public VelmoraVideoGrabbing {
-public:
-    using UIView::UIView;
-    std::int64_t videoState() const override { return 1; }
-    std::int64_t videoDuration() const override { return 90'000; }
-    std::int64_t videoPosition() const override { return 1'500; }
-    std::optional<std::string> videoURL() const override { return "host://movie"; }
-    std::optional<std::string> nextContentProposalURL() const override { return std::nullopt; }
-    bool hasExternalMetadata() const override { return false; }
-    bool hasNavigationMarkerGroups() const override { return false; }
-};
-
-// A view whose own backing layer is a player layer.
-class PlayerBackedView final : public UIView {
-public:
-    PlayerBackedView()
-        : UIView(CGRectMake(0, 0, 100, 50), std::make_shared<AVPlayerLayer>())
-    {
-    }
-};
-
 std::shared_ptr<AVPlayerLayer> playingLayer()
 {
     auto player = std::make_shared<AVPlayer>(NSURL::URLWithString("https://media.example.test/clip"));
@@ -104,16 +82,7 @@ XMLAttributeMap readAlone(UIView& view)
 
 } // namespace
 
-class ViewTreeWalkTest : public RunLoopTest {
-protected:
-    void TearDown() override
-    {
-        window_.reset();
-        RunLoopTest::TearDown();
-    }
-
-    std::shared_ptr<UIWindow> window_ = std::make_shared<UIWindow>(CGRectMake(0, 0, 1920, 1080));
-};
+class ViewTreeWalkTest : public WindowTest { };
 
 TEST_F(ViewTreeWalkTest, NoViewReadsAnAnswerWorkedOutForAnother)
 {
@@ -131,6 +100,10 @@ TEST_F(ViewTreeWalkTest, NoViewReadsAnAnswerWorkedOutForAnother)
     const auto second = std::make_shared<UIView>(CGRectMake(0, 500, 10, 10));
     window_->addSubview(second);
     const auto host = std::make_shared<HostVideoView>(CGRectMake(20, 600, 40, 30));
+    host->state = 1;
+    host->duration = 90'000;
+    host->position = 1'500;
+    host->url = "host://movie";
     window_->addSubview(host);
     const auto last = std::make_shared<UIView>(CGRectMake(0, 700, 10, 10));
     window_->addSubview(last);

@@ -3,9 +3,8 @@
 #include "viewtree/selection/ViewConverter.h"
 #include "viewtree/walk/ViewTreeDepth.h"
 
-#include "support/RunLoopTest.h"
-
-#include "XPathStepFixtures.h"
+#include "support/ViewBuilding.h"
+#include "support/WindowTest.h"
 
 #include <Foundation/NSJSONSerialization.h>
 #include <UIKit/UILabel.h>
@@ -92,28 +91,27 @@ TEST(StructureDictionaryTest, NodesNestInChildOrderWithTheIdentifierBesideTheNam
     EXPECT_EQ(dictionaryRepresentation(*window), expected);
 }
 
-class StructureBuildTest : public RunLoopTest { };
+class StructureBuildTest : public WindowTest { };
 
 TEST_F(StructureBuildTest, TheStructureIsTheBasicTreeAndFailsWhenItCannotBeSentWhole)
 {
     const ViewConverter converter;
-    const auto window = std::make_shared<UIWindow>(CGRectMake(0, 0, 1920, 1080));
-    addTo<UILabel>(window)->setText("Play");
-    const auto structure = buildStructure(converter, *window);
+    addTo<UILabel>(window_)->setText("Play");
+    const auto structure = buildStructure(converter, *window_);
     ASSERT_TRUE(structure);
     const auto list = JSONObject::parse(structure->listText);
     EXPECT_EQ(list[0].at("nodeName"), "UIWindow");
     EXPECT_EQ(list[0].at("children")[0].at("attributes"),
         (JSONObject {{"name", "UILabel"}, {"flag", 32}, {"text", "Play"}}));
 
-    std::shared_ptr<UIView> parent = window;
+    std::shared_ptr<UIView> parent = window_;
     for (std::size_t level = 1; level < structureDepthLimit; ++level)
         parent = addTo<UIView>(parent);
-    const auto deepest = buildStructure(converter, *window);
+    const auto deepest = buildStructure(converter, *window_);
     ASSERT_TRUE(deepest);
     // As a reply holds it.
     EXPECT_TRUE(
         NSJSONSerialization::dataWithJSONObject({{"structure", JSONObject::parse(deepest->listText)}}));
     addTo<UIView>(parent);
-    EXPECT_FALSE(buildStructure(converter, *window));
+    EXPECT_FALSE(buildStructure(converter, *window_));
 }

@@ -5,9 +5,11 @@
 #include "viewtree/xpath/UIView+XPath.h"
 #include "viewtree/xpath/XPathSelector.h"
 
-#include "support/RunLoopTest.h"
+#include "support/ViewBuilding.h"
+#include "support/ViewTreeReading.h"
+#include "support/WindowTest.h"
+#include "support/agent/SelectorFromTop.h"
 
-#include "XPathStepFixtures.h"
 #include "XPathTestDocument.h"
 
 #include <UIKit/UIButton.h>
@@ -45,28 +47,15 @@ std::shared_ptr<UILabel> labelWithIdentifier(std::string identifier)
     return label;
 }
 
-void collect(const std::shared_ptr<UIView>& view, std::vector<std::shared_ptr<UIView>>& views)
-{
-    views.push_back(view);
-    for (const auto& child : view->subviews())
-        collect(child, views);
-}
-
 } // namespace
 
-class XPathStepTest : public RunLoopTest {
+class XPathStepTest : public WindowTest {
 protected:
-    void TearDown() override
-    {
-        window_.reset();
-        RunLoopTest::TearDown();
-    }
-
     // Every view's path, evaluated over the window's tree, finds the view among its hits.
     void expectEveryPathFindsItsView()
     {
         std::vector<std::shared_ptr<UIView>> views;
-        collect(window_, views);
+        forEachView(window_, [&](const std::shared_ptr<UIView>& view) { views.push_back(view); });
         const auto document = XPathTestDocument::fromViews(*window_);
         for (const auto& view : views) {
             const std::string path = selectorFromTop(*view)->path();
@@ -76,8 +65,6 @@ protected:
             EXPECT_NE(std::find(hits->begin(), hits->end(), velmoraIdentifier(*view)), hits->end());
         }
     }
-
-    std::shared_ptr<UIWindow> window_ = std::make_shared<UIWindow>();
 };
 
 TEST_F(XPathStepTest, WorkedExampleRowByRow)

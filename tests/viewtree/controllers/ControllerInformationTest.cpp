@@ -1,7 +1,8 @@
 #include "viewtree/attributes/UIView+Identifier.h"
 #include "viewtree/controllers/UIViewController+ControllerXML.h"
 
-#include "support/RunLoopTest.h"
+#include "support/ViewBuilding.h"
+#include "support/WindowTest.h"
 
 #include <AVFoundation/AVPlayerViewController.h>
 #include <UIKit/UINavigationController.h>
@@ -14,13 +15,6 @@ using namespace velmora;
 
 namespace {
 
-std::shared_ptr<UIViewController> titled(std::string title)
-{
-    auto controller = std::make_shared<UIViewController>();
-    controller->setTitle(std::move(title));
-    return controller;
-}
-
 std::string viewId(UIViewController& controller)
 {
     return velmoraIdentifier(*controller.view());
@@ -28,24 +22,7 @@ std::string viewId(UIViewController& controller)
 
 } // namespace
 
-class ControllerInformationTest : public RunLoopTest {
-protected:
-    void TearDown() override
-    {
-        window_.reset();
-        RunLoopTest::TearDown();
-    }
-
-    // root in a window, so that it can present.
-    void show(std::shared_ptr<UIViewController> root)
-    {
-        window_ = std::make_shared<UIWindow>(CGRectMake(0, 0, 1920, 1080));
-        window_->setRootViewController(std::move(root));
-        window_->makeKeyAndVisible();
-    }
-
-    std::shared_ptr<UIWindow> window_;
-};
+class ControllerInformationTest : public WindowTest { };
 
 TEST_F(ControllerInformationTest, APlainControllerGivesAnEmptyEntryForItsView)
 {
@@ -61,7 +38,7 @@ TEST_F(ControllerInformationTest, APresentingControllerSaysSoAndItsPresentedOnes
     const auto root = titled("Home");
     const auto child = titled("Rail");
     root->addChildViewController(child);
-    show(root);
+    showWithRoot(root);
     const auto presented = titled("Settings");
     root->presentViewController(presented);
 
@@ -78,7 +55,7 @@ TEST_F(ControllerInformationTest, APresentingControllerSaysSoAndItsPresentedOnes
 TEST_F(ControllerInformationTest, ALaterEntryForTheSameViewReplacesTheEarlierWhole)
 {
     const auto root = titled("Home");
-    show(root);
+    showWithRoot(root);
     root->presentViewController(titled("Settings"));
     // A child that shows its parent's own view.
     const auto child = titled("Overlay");

@@ -3,9 +3,9 @@
 #include "viewtree/video/UIView+PlayerLayer.h"
 #include "viewtree/video/UIView+VideoView.h"
 
-#include "velmora/Velmora.h"
-
+#include "support/PlayerBackedView.h"
 #include "support/RunLoopTest.h"
+#include "support/agent/HostVideoView.h"
 
 #include <AVFoundation/AVAsset.h>
 #include <AVFoundation/AVPlayer.h>
@@ -23,28 +23,6 @@ using namespace velmora;
 namespace {
 
 class PlayerLayerTest : public RunLoopTest { };
-
-// A view whose own backing layer is a player layer.
-class PlayerBackedView final : public UIView {
-public:
-    explicit PlayerBackedView(std::shared_ptr<AVPlayerLayer> layer)
-        : UIView(CGRectMake(0, 0, 100, 50), std::move(layer))
-    {
-    }
-};
-
-// A host view that reports its video itself, whatever layers it holds.
-class HostVideoView final : public UIView, public VelmoraVideoGrabbing {
-public:
-    std::int64_t state = 3;
-    std::int64_t videoState() const override { return state; }
-    std::int64_t videoDuration() const override { return 90'000; }
-    std::int64_t videoPosition() const override { return 1'500; }
-    std::optional<std::string> videoURL() const override { return "host://movie?a&b"; }
-    std::optional<std::string> nextContentProposalURL() const override { return std::nullopt; }
-    bool hasExternalMetadata() const override { return true; }
-    bool hasNavigationMarkerGroups() const override { return false; }
-};
 
 std::shared_ptr<AVPlayerLayer> playingLayer(const std::string& url)
 {
@@ -185,6 +163,11 @@ TEST_F(PlayerLayerTest, ValuesOfAPlayerLayer)
 TEST_F(PlayerLayerTest, AHostViewReportsItsOwnValues)
 {
     const auto view = std::make_shared<HostVideoView>();
+    view->state = 3;
+    view->duration = 90'000;
+    view->position = 1'500;
+    view->url = "host://movie?a&b";
+    view->externalMetadata = true;
     view->layer()->addSublayer(playingLayer("https://media.example.test/ignored"));
     struct Case {
         XMLAttribute attribute;

@@ -6,8 +6,8 @@
 
 #include "support/ImageSamples.h"
 #include "support/RCTTextView.h"
-#include "support/RunLoopTest.h"
 #include "support/TVStackedImageView.h"
+#include "support/WindowTest.h"
 #include "support/agent/LogCapture.h"
 
 #include <UIKit/NSTextStorage.h>
@@ -38,7 +38,7 @@ using namespace velmora;
 
 namespace {
 
-class AttributeValueTest : public RunLoopTest { };
+class AttributeValueTest : public WindowTest { };
 
 // An image made from a picture source that has no bitmap, so it gives no PNG data.
 class UnencodableImage final : public UIImage {
@@ -157,10 +157,9 @@ TEST_F(AttributeValueTest, ValueTextsByKind)
 
 TEST_F(AttributeValueTest, GeometryIsInTheSuperviewAndTheWindow)
 {
-    const auto window = std::make_shared<UIWindow>(CGRectMake(0, 0, 1920, 1080));
     const auto panel = std::make_shared<UIView>(CGRectMake(100, 200, 800, 600));
     const auto view = std::make_shared<UIView>(CGRectMake(10.5, 20, 300, 0.25));
-    window->addSubview(panel);
+    window_->addSubview(panel);
     panel->addSubview(view);
     const std::pair<XMLAttribute, std::string> cases[] = {
         {XMLAttribute::left, "10.5"},

@@ -27,8 +27,16 @@ TEST(ValidUTF8Test, ReplacesEachMaximalBadSubpartOnce)
         {"empty", "", ""},
         // Long ASCII runs around the bad bytes, each side of an eight-byte boundary.
         {"long ascii", "0123456789abcdefg", "0123456789abcdefg"},
-        {"bad after a long run", "01234567\x80" "89abcdef", "01234567" + fffd + "89abcdef"},
-        {"bad late in a word", "0123456\xC3\xA9" "9abcdef\xFF", "0123456\xC3\xA9" "9abcdef" + fffd},
+        {"bad after a long run",
+            "01234567\x80"
+            "89abcdef",
+            "01234567" + fffd + "89abcdef"},
+        {"bad late in a word",
+            "0123456\xC3\xA9"
+            "9abcdef\xFF",
+            "0123456\xC3\xA9"
+            "9abcdef"
+                + fffd},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -18,7 +18,10 @@ public:
     std::string description() const;
 
 private:
-    explicit NSDate(NSTimeInterval secondsSince1970) : secondsSince1970_(secondsSince1970) {}
+    explicit NSDate(NSTimeInterval secondsSince1970)
+        : secondsSince1970_(secondsSince1970)
+    {
+    }
 
     NSTimeInterval secondsSince1970_;
 };

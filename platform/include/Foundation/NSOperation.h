@@ -73,12 +73,12 @@ private:
 
     // The base class's own state storage; only the thread in start() writes executing_ and
     // finished_.
-    std::atomic<bool> executing_{false};
-    std::atomic<bool> finished_{false};
-    std::atomic<bool> cancelled_{false};
+    std::atomic<bool> executing_ {false};
+    std::atomic<bool> finished_ {false};
+    std::atomic<bool> cancelled_ {false};
     // Claimed by the first cancel(), so that concurrent calls announce one change.
-    std::atomic<bool> cancelClaimed_{false};
-    std::atomic<bool> enqueued_{false};
+    std::atomic<bool> cancelClaimed_ {false};
+    std::atomic<bool> enqueued_ {false};
 
     // Guards completionBlock_.
     mutable std::mutex completionMutex_;

@@ -49,8 +49,7 @@ public:
 
 private:
     // Calls found for each match in order until it returns false.
-    template <typename Found>
-    void forEachMatch(std::string_view text, Found found) const;
+    template <typename Found> void forEachMatch(std::string_view text, Found found) const;
 
     const std::string pattern_;
     const Code code_;

@@ -6,11 +6,9 @@
 /// Holds a process-wide object that is never destroyed, so that a thread still running at
 /// exit never reaches a destroyed object. Meant for function-local statics:
 ///     static NoDestructor<Registry> registry;
-template <typename T>
-class NoDestructor {
+template <typename T> class NoDestructor {
 public:
-    template <typename... Args>
-    explicit NoDestructor(Args&&... args)
+    template <typename... Args> explicit NoDestructor(Args&&... args)
     {
         new (storage_) T(std::forward<Args>(args)...);
     }

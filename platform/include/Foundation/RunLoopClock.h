@@ -26,7 +26,10 @@ private:
 /// Time that moves only when told to; NSRunLoop::advanceBy() moves it timer by timer.
 class ManualClock final : public RunLoopClock {
 public:
-    explicit ManualClock(NSTimeInterval start = 0) : now_(start) {}
+    explicit ManualClock(NSTimeInterval start = 0)
+        : now_(start)
+    {
+    }
     NSTimeInterval now() const override;
     /// Moves the time forward to t; an earlier t is ignored.
     void advanceTo(NSTimeInterval t);

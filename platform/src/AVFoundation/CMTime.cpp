@@ -30,8 +30,7 @@ static TimeKind kindOf(const CMTime& time)
     return TimeKind::numeric;
 }
 
-template <typename T>
-static std::int32_t threeWay(const T& left, const T& right)
+template <typename T> static std::int32_t threeWay(const T& left, const T& right)
 {
     if (left < right)
         return -1;

@@ -11,7 +11,7 @@ std::optional<struct tm> calendarTime(NSTimeInterval secondsSince1970, TimeZone 
     if (!(wholeSeconds > -limit && wholeSeconds < limit))
         return std::nullopt;
     const auto seconds = static_cast<time_t>(wholeSeconds);
-    struct tm time {};
+    struct tm time { };
     if (zone == TimeZone::utc)
         return gmtime_r(&seconds, &time) ? std::optional(time) : std::nullopt;
     // localtime_r() reads TZ only once per process unless told to look again.

@@ -40,14 +40,14 @@ std::shared_ptr<NSBundle> NSBundle::bundleWithPath(const std::string& path)
     std::scoped_lock lock(registry.mutex);
     auto& bundle = registry.bundles[canonicalPath.string()];
     if (!bundle)
-        bundle = std::make_shared<NSBundle>(PrivateTag{}, canonicalPath.string());
+        bundle = std::make_shared<NSBundle>(PrivateTag {}, canonicalPath.string());
     return bundle;
 }
 
 // The file of the shared library or executable that holds address.
 static std::optional<std::filesystem::path> loadedFileContaining(const void* address)
 {
-    Dl_info info{};
+    Dl_info info {};
     if (!address || dladdr(address, &info) == 0 || !info.dli_fname || *info.dli_fname == '\0')
         return std::nullopt;
     const std::string_view fileName = info.dli_fname;
@@ -93,7 +93,7 @@ static StringsTable readStringsTable(const std::string& path)
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return {};
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::string text {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (file.bad())
         return {};
     return parseStringsTable(text).value_or(StringsTable());

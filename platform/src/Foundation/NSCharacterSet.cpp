@@ -8,8 +8,24 @@
 
 // Unicode's space separators (Zs), then the tab.
 static constexpr char32_t whitespace[] = {
-    U'\u0020', U'\u00A0', U'\u1680', U'\u2000', U'\u2001', U'\u2002', U'\u2003', U'\u2004', U'\u2005',
-    U'\u2006', U'\u2007', U'\u2008', U'\u2009', U'\u200A', U'\u202F', U'\u205F', U'\u3000', U'\t',
+    U'\u0020',
+    U'\u00A0',
+    U'\u1680',
+    U'\u2000',
+    U'\u2001',
+    U'\u2002',
+    U'\u2003',
+    U'\u2004',
+    U'\u2005',
+    U'\u2006',
+    U'\u2007',
+    U'\u2008',
+    U'\u2009',
+    U'\u200A',
+    U'\u202F',
+    U'\u205F',
+    U'\u3000',
+    U'\t',
 };
 static constexpr char32_t newlines[] = {U'\n', U'\v', U'\f', U'\r', U'\u0085', U'\u2028', U'\u2029'};
 
@@ -22,14 +38,14 @@ NSCharacterSet::NSCharacterSet(std::vector<char32_t> members)
 
 const NSCharacterSet& NSCharacterSet::whitespaceCharacterSet()
 {
-    static const NoDestructor<NSCharacterSet> set{
+    static const NoDestructor<NSCharacterSet> set {
         NSCharacterSet(std::vector<char32_t>(std::begin(whitespace), std::end(whitespace)))};
     return set.get();
 }
 
 const NSCharacterSet& NSCharacterSet::whitespaceAndNewlineCharacterSet()
 {
-    static const NoDestructor<NSCharacterSet> set{[] {
+    static const NoDestructor<NSCharacterSet> set {[] {
         std::vector<char32_t> members(std::begin(whitespace), std::end(whitespace));
         members.insert(members.end(), std::begin(newlines), std::end(newlines));
         return NSCharacterSet(std::move(members));

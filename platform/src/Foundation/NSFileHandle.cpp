@@ -17,7 +17,7 @@ std::shared_ptr<NSFileHandle> NSFileHandle::fileHandleForWritingAtPath(
         return nullptr;
     }
     error.clear();
-    return std::make_shared<NSFileHandle>(PrivateTag{}, descriptor);
+    return std::make_shared<NSFileHandle>(PrivateTag {}, descriptor);
 }
 
 NSFileHandle::NSFileHandle(PrivateTag, int descriptor)

@@ -15,7 +15,7 @@
 // that a deep value cannot exhaust the call stack here either.
 static bool isWritable(const nlohmann::json& root)
 {
-    std::vector<std::pair<const nlohmann::json*, std::size_t>> pending{{&root, 1}};
+    std::vector<std::pair<const nlohmann::json*, std::size_t>> pending {{&root, 1}};
     while (!pending.empty()) {
         const auto [value, depth] = pending.back();
         pending.pop_back();

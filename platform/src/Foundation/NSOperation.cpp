@@ -85,10 +85,19 @@ void NSOperation::changeFlag(std::atomic<bool>& flag, std::string_view key, bool
 // The getters are virtual, so a subclass's own storage answers.
 static const ObjCPropertyTable<NSOperation>& operationTable()
 {
-    static const ObjCPropertyTable<NSOperation> table{
-        {{"executing", [](const NSOperation& self) { return ObjCValue::boolean(self.isExecuting()); }},
-            {"finished", [](const NSOperation& self) { return ObjCValue::boolean(self.isFinished()); }},
-            {"cancelled", [](const NSOperation& self) { return ObjCValue::boolean(self.isCancelled()); }}},
+    static const ObjCPropertyTable<NSOperation> table {
+        {{"executing",
+             [](const NSOperation& self) {
+                 return ObjCValue::boolean(self.isExecuting());
+             }},
+            {"finished",
+                [](const NSOperation& self) {
+                    return ObjCValue::boolean(self.isFinished());
+                }},
+            {"cancelled",
+                [](const NSOperation& self) {
+                    return ObjCValue::boolean(self.isCancelled());
+                }}},
         {"isExecuting", "isFinished", "isCancelled", "start", "main", "cancel", "completionBlock",
             "setCompletionBlock:"}};
     return table;

@@ -50,7 +50,7 @@ public:
     // workers, which hold the scheduler, end once there is none.
     void releaseFromOwnWorker();
 
-    std::atomic<NSQualityOfService> qualityOfService{NSQualityOfService::default_};
+    std::atomic<NSQualityOfService> qualityOfService {NSQualityOfService::default_};
 
 private:
     struct Entry {

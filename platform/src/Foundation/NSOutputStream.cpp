@@ -11,7 +11,7 @@ std::shared_ptr<NSOutputStream> NSOutputStream::outputStreamToFileAtPath(const s
 {
     if (path.empty())
         return nullptr;
-    return std::make_shared<NSOutputStream>(PrivateTag{}, path);
+    return std::make_shared<NSOutputStream>(PrivateTag {}, path);
 }
 
 NSOutputStream::NSOutputStream(PrivateTag, std::string path)

@@ -34,7 +34,7 @@ static std::string compileErrorDescription(int errorCode, PCRE2_SIZE errorOffset
 std::shared_ptr<NSRegularExpression> NSRegularExpression::regularExpressionWithPattern(
     const std::string& pattern, NSRegularExpressionOptions options, std::string& errorDescription)
 {
-    CompileContext context{pcre2_compile_context_create(nullptr)};
+    CompileContext context {pcre2_compile_context_create(nullptr)};
     if (!context) {
         errorDescription = "out of memory";
         return nullptr;
@@ -47,14 +47,14 @@ std::shared_ptr<NSRegularExpression> NSRegularExpression::regularExpressionWithP
         flags |= PCRE2_CASELESS;
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
-    Code code{pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), flags, &errorCode,
+    Code code {pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), flags, &errorCode,
         &errorOffset, context.get())};
     if (!code) {
         errorDescription = compileErrorDescription(errorCode, errorOffset);
         return nullptr;
     }
     errorDescription.clear();
-    return std::make_shared<NSRegularExpression>(PrivateTag{}, pattern, std::move(code));
+    return std::make_shared<NSRegularExpression>(PrivateTag {}, pattern, std::move(code));
 }
 
 NSRegularExpression::NSRegularExpression(PrivateTag, std::string pattern, Code code)
@@ -74,11 +74,10 @@ static std::size_t nextCharacter(std::string_view text, std::size_t offset)
     return offset;
 }
 
-template <typename Found>
-void NSRegularExpression::forEachMatch(std::string_view text, Found found) const
+template <typename Found> void NSRegularExpression::forEachMatch(std::string_view text, Found found) const
 {
     // Match data per call: the compiled code is shared between threads, the data is not.
-    MatchData data{pcre2_match_data_create_from_pattern(code_.get(), nullptr)};
+    MatchData data {pcre2_match_data_create_from_pattern(code_.get(), nullptr)};
     if (!data)
         return;
     // An empty view may hold no pointer at all, which PCRE2 refuses.
@@ -108,7 +107,7 @@ void NSRegularExpression::forEachMatch(std::string_view text, Found found) const
         const std::size_t end = ovector[1];
         if (start > end)
             return; // only \K inside a look-ahead does this; nothing sensible follows
-        if (!found(NSTextCheckingResult{{start, end - start}, std::string(text.substr(start, end - start))}))
+        if (!found(NSTextCheckingResult {{start, end - start}, std::string(text.substr(start, end - start))}))
             return;
         afterEmptyMatch = start == end;
         offset = end;

@@ -30,7 +30,7 @@ static const xmlNode* nextElement(const xmlNode* node)
 
 static std::string textOf(const xmlNode* element)
 {
-    const xml::Text content{xmlNodeGetContent(element)};
+    const xml::Text content {xmlNodeGetContent(element)};
     return content ? std::string(reinterpret_cast<const char*>(content.get())) : std::string();
 }
 
@@ -43,12 +43,11 @@ static std::string_view trimmedBlanks(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-template <typename Number>
-static std::optional<Number> readNumber(const xmlNode* element)
+template <typename Number> static std::optional<Number> readNumber(const xmlNode* element)
 {
     const std::string text = textOf(element);
     const std::string_view digits = trimmedBlanks(text);
-    Number number{};
+    Number number {};
     const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (result.ec != std::errc() || result.ptr != digits.data() + digits.size())
         return std::nullopt;
@@ -118,7 +117,7 @@ nlohmann::json readPropertyListDictionary(const std::string& path)
     // libxml2's one-time set-up is not safe to race; a static's initialisation is.
     [[maybe_unused]] static const bool initialized = (xmlInitParser(), true);
     // No network, and no complaints on standard error: a broken file is an empty dictionary.
-    const xml::Doc doc{
+    const xml::Doc doc {
         xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING)};
     if (!doc)
         return nlohmann::json::object();

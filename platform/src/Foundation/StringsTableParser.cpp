@@ -7,7 +7,10 @@
 namespace {
 class StringsTableParser {
 public:
-    explicit StringsTableParser(std::string_view text) : text_(text) {}
+    explicit StringsTableParser(std::string_view text)
+        : text_(text)
+    {
+    }
 
     std::optional<StringsTable> parse()
     {

@@ -11,7 +11,7 @@ std::optional<UTF8CodePoint> decodeUTF8(std::string_view text, std::size_t offse
         return std::nullopt;
     const auto lead = static_cast<unsigned char>(text[offset]);
     if (lead < 0x80)
-        return UTF8CodePoint{lead, 1};
+        return UTF8CodePoint {lead, 1};
 
     std::size_t length = 0;
     char32_t value = 0;
@@ -41,7 +41,7 @@ std::optional<UTF8CodePoint> decodeUTF8(std::string_view text, std::size_t offse
     }
     if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
         return std::nullopt;
-    return UTF8CodePoint{value, length};
+    return UTF8CodePoint {value, length};
 }
 
 void appendUTF8(std::string& text, char32_t codePoint)

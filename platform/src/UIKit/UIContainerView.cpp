@@ -36,8 +36,8 @@ void UIContainerView::layoutSubviews()
     arrangeSubviews();
 }
 
-std::shared_ptr<UILayoutContainerView> makeBarContainerView(std::shared_ptr<UIContainerView> transition,
-    std::shared_ptr<UIView> bar, std::shared_ptr<UIView> wrapper)
+std::shared_ptr<UILayoutContainerView> makeBarContainerView(
+    std::shared_ptr<UIContainerView> transition, std::shared_ptr<UIView> bar, std::shared_ptr<UIView> wrapper)
 {
     auto container = std::make_shared<UILayoutContainerView>(UIScreen::mainScreen().bounds());
     container->addSubview(transition);

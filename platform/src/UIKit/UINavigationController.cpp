@@ -11,7 +11,8 @@ void UINavigationController::loadView()
 {
     wrapperView_ = std::make_shared<UIViewControllerWrapperView>();
     navigationBar_ = std::make_shared<UINavigationBar>();
-    setView(makeBarContainerView(std::make_shared<UINavigationTransitionView>(), navigationBar_, wrapperView_));
+    setView(
+        makeBarContainerView(std::make_shared<UINavigationTransitionView>(), navigationBar_, wrapperView_));
     showTopViewController();
 }
 

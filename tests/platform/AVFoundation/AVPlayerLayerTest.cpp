@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class AVPlayerLayerTest : public RunLoopTest {};
+class AVPlayerLayerTest : public RunLoopTest { };
 
 TEST_F(AVPlayerLayerTest, IsAnAVPlayerLayerThatKeepsItsPlayerAlive)
 {

@@ -16,7 +16,7 @@
 #include <memory>
 #include <thread>
 
-class AVPlayerTest : public RunLoopTest {};
+class AVPlayerTest : public RunLoopTest { };
 
 static std::shared_ptr<AVPlayerItem> makeItem()
 {

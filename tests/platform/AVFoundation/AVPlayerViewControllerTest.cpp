@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class AVPlayerViewControllerTest : public RunLoopTest {};
+class AVPlayerViewControllerTest : public RunLoopTest { };
 
 // The player layer among the direct sublayers of a direct subview's own layer, as a reader
 // of the controller's view looks for it; none when there is no such layer.

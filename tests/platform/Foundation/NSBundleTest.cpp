@@ -38,7 +38,10 @@ protected:
 
 class NibObject final : public NSObject {
 public:
-    explicit NibObject(std::weak_ptr<NSObject> owner) : owner(std::move(owner)) {}
+    explicit NibObject(std::weak_ptr<NSObject> owner)
+        : owner(std::move(owner))
+    {
+    }
     std::weak_ptr<NSObject> owner;
 };
 
@@ -238,7 +241,7 @@ TEST_F(NSBundleTest, NibsAreTheirBuildersResults)
     const auto bundle = makeBundle("Velmora.bundle", {});
     ASSERT_TRUE(bundle);
     bundle->registerNib("VEBadge", [](const std::shared_ptr<NSObject>& owner) {
-        return std::vector<std::shared_ptr<NSObject>>{
+        return std::vector<std::shared_ptr<NSObject>> {
             std::make_shared<NibObject>(owner), std::make_shared<NSObject>()};
     });
     const auto owner = std::make_shared<NSObject>();
@@ -257,7 +260,7 @@ TEST_F(NSBundleTest, ANibMayLoadAnotherAndARegistrationReplacesTheOldOne)
     ASSERT_TRUE(bundle);
     std::weak_ptr<NSBundle> weakBundle = bundle;
     bundle->registerNib("Inner", [](const std::shared_ptr<NSObject>&) {
-        return std::vector<std::shared_ptr<NSObject>>{std::make_shared<NSObject>()};
+        return std::vector<std::shared_ptr<NSObject>> {std::make_shared<NSObject>()};
     });
     bundle->registerNib("Outer", [weakBundle](const std::shared_ptr<NSObject>& owner) {
         return weakBundle.lock()->loadNibNamed("Inner", owner);
@@ -265,7 +268,7 @@ TEST_F(NSBundleTest, ANibMayLoadAnotherAndARegistrationReplacesTheOldOne)
     EXPECT_EQ(bundle->loadNibNamed("Outer", nullptr).size(), 1u);
 
     bundle->registerNib(
-        "Outer", [](const std::shared_ptr<NSObject>&) { return std::vector<std::shared_ptr<NSObject>>{}; });
+        "Outer", [](const std::shared_ptr<NSObject>&) { return std::vector<std::shared_ptr<NSObject>> {}; });
     EXPECT_TRUE(bundle->loadNibNamed("Outer", nullptr).empty());
 }
 

@@ -32,10 +32,10 @@ TEST(NSJSONSerializationTest, ReaderGivesObjectsAndArraysOnly)
         std::optional<json> expected;
     };
     const Case cases[] = {
-        {"object", R"({"a":1})", json{{"a", 1}}},
-        {"array after a blank", R"( [1,"x"])", json{1, "x"}},
+        {"object", R"({"a":1})", json {{"a", 1}}},
+        {"array after a blank", R"( [1,"x"])", json {1, "x"}},
         {"byte-order mark", "\xEF\xBB\xBF{}", json::object()},
-        {"text in brackets", R"({"q":"[[[[{{{{"})", json{{"q", "[[[[{{{{"}}},
+        {"text in brackets", R"({"q":"[[[[{{{{"})", json {{"q", "[[[[{{{{"}}},
         {"top-level text", R"("text")", std::nullopt},
         {"top-level number", "1", std::nullopt},
         {"top-level true", "true", std::nullopt},
@@ -81,13 +81,13 @@ TEST(NSJSONSerializationTest, WriterWritesCompactUTF8AndRefusesWhatCannotBeWritt
     const Case cases[] = {
         {"empty object", json::object(), "{}"},
         {"dump array", json::array({json::object()}), "[{}]"},
-        {"kinds", json{{"b", true}, {"i", std::numeric_limits<std::int64_t>::max()}, {"n", nullptr}},
+        {"kinds", json {{"b", true}, {"i", std::numeric_limits<std::int64_t>::max()}, {"n", nullptr}},
             R"({"b":true,"i":9223372036854775807,"n":null})"},
-        {"text", json{{"path", "/a é"}}, "{\"path\":\"/a é\"}"},
-        {"NaN inside", json{{"a", json::array({1, nan})}}, std::nullopt},
-        {"infinity inside", json{{"a", {{"b", infinity}}}}, std::nullopt},
-        {"invalid UTF-8 text", json{{"a", "\xFF"}}, std::nullopt},
-        {"invalid UTF-8 key", json{{"\xC3", 1}}, std::nullopt},
+        {"text", json {{"path", "/a é"}}, "{\"path\":\"/a é\"}"},
+        {"NaN inside", json {{"a", json::array({1, nan})}}, std::nullopt},
+        {"infinity inside", json {{"a", {{"b", infinity}}}}, std::nullopt},
+        {"invalid UTF-8 text", json {{"a", "\xFF"}}, std::nullopt},
+        {"invalid UTF-8 key", json {{"\xC3", 1}}, std::nullopt},
         {"top-level text", json("x"), std::nullopt},
         {"discarded", json(json::value_t::discarded), std::nullopt},
         {"too deep", tooDeep, std::nullopt},
@@ -174,15 +174,15 @@ TEST(NSJSONSerializationTest, ValidPayloadsAreObjectsOfPlainFiniteValues)
     };
     const Case cases[] = {
         {"empty object", json::object(), true},
-        {"all kinds", json{{"a", json::array({1, -2, 2.5, "x", nullptr, true, json{{"b", false}}})}}, true},
-        {"unsigned", json{{"u", std::numeric_limits<std::uint64_t>::max()}}, true},
+        {"all kinds", json {{"a", json::array({1, -2, 2.5, "x", nullptr, true, json {{"b", false}}})}}, true},
+        {"unsigned", json {{"u", std::numeric_limits<std::uint64_t>::max()}}, true},
         {"top-level array", json::array(), false},
         {"top-level number", json(1), false},
-        {"NaN", json{{"a", std::numeric_limits<double>::quiet_NaN()}}, false},
-        {"deep infinity", json{{"a", json::array({json::array({-std::numeric_limits<double>::infinity()})})}},
-            false},
-        {"invalid UTF-8", json{{"a", "\xE2\x82"}}, false},
-        {"binary", json{{"a", json::binary({1, 2})}}, false},
+        {"NaN", json {{"a", std::numeric_limits<double>::quiet_NaN()}}, false},
+        {"deep infinity",
+            json {{"a", json::array({json::array({-std::numeric_limits<double>::infinity()})})}}, false},
+        {"invalid UTF-8", json {{"a", "\xE2\x82"}}, false},
+        {"binary", json {{"a", json::binary({1, 2})}}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,7 +198,7 @@ TEST(NSJSONSerializationTest, WritesToAStreamOrSaysWhyNot)
     ASSERT_FALSE(stream->open());
 
     EXPECT_EQ(
-        NSJSONSerialization::writeJSONObject(json{{"a", std::numeric_limits<double>::quiet_NaN()}}, *stream),
+        NSJSONSerialization::writeJSONObject(json {{"a", std::numeric_limits<double>::quiet_NaN()}}, *stream),
         std::errc::invalid_argument);
     EXPECT_FALSE(NSJSONSerialization::writeJSONObject(json::array({json::object()}), *stream));
     EXPECT_FALSE(stream->close());

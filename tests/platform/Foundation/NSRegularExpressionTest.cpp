@@ -34,9 +34,9 @@ TEST(NSRegularExpressionTest, LookBehindFindsTheAttributeNamesOfAQuery)
     const auto matches = attributes->matchesInString(query);
     ASSERT_EQ(matches.size(), 2u);
     EXPECT_EQ(matches[0].text, "text");
-    EXPECT_EQ(matches[0].range, (NSRange{query.find("text"), 4}));
+    EXPECT_EQ(matches[0].range, (NSRange {query.find("text"), 4}));
     EXPECT_EQ(matches[1].text, "alpha");
-    EXPECT_EQ(matches[1].range, (NSRange{query.find("alpha"), 5}));
+    EXPECT_EQ(matches[1].range, (NSRange {query.find("alpha"), 5}));
 }
 
 TEST(NSRegularExpressionTest, ABadPatternFailsWithADescription)
@@ -58,9 +58,9 @@ TEST(NSRegularExpressionTest, DigitsAndSpacesAreUnicodeAndRangesCountUTF8Bytes)
     const std::string text = "é\xD9\xA3 x\xE2\x80\x83"; // é, ARABIC-INDIC DIGIT THREE, blank, x, EM SPACE
     const auto digits = digit->matchesInString(text);
     ASSERT_EQ(digits.size(), 1u);
-    EXPECT_EQ(digits[0].range, (NSRange{2, 2}));
+    EXPECT_EQ(digits[0].range, (NSRange {2, 2}));
     EXPECT_EQ(digits[0].text, "\xD9\xA3");
-    EXPECT_EQ(matchedTexts(*space, text), (std::vector<std::string>{" ", "\xE2\x80\x83"}));
+    EXPECT_EQ(matchedTexts(*space, text), (std::vector<std::string> {" ", "\xE2\x80\x83"}));
 }
 
 TEST(NSRegularExpressionTest, DotMatchesNoLineTerminator)
@@ -93,7 +93,7 @@ TEST(NSRegularExpressionTest, EmptyMatchesStepOverWholeCharacters)
     for (const auto& match : matches)
         ranges.push_back(match.range);
     // Before "a", before "é" (two bytes), "xx", and the empty end.
-    EXPECT_EQ(ranges, (std::vector<NSRange>{{0, 0}, {1, 0}, {3, 2}, {5, 0}}));
+    EXPECT_EQ(ranges, (std::vector<NSRange> {{0, 0}, {1, 0}, {3, 2}, {5, 0}}));
 }
 
 TEST(NSRegularExpressionTest, PatternsOfTheQueriesAndColours)
@@ -106,7 +106,7 @@ TEST(NSRegularExpressionTest, PatternsOfTheQueriesAndColours)
     EXPECT_TRUE(colour->firstMatch("rgb(1,2,3)"));
     EXPECT_FALSE(colour->firstMatch("rgb(1,2)"));
     EXPECT_EQ(matchedTexts(*separator, "'a' , \"b\",3,  4,x,5"),
-        (std::vector<std::string>{" , ", ",", ",  ", ","}));
+        (std::vector<std::string> {" , ", ",", ",  ", ","}));
 }
 
 TEST(NSRegularExpressionTest, FirstMatchAndCountAgreeWithTheFullList)
@@ -116,7 +116,7 @@ TEST(NSRegularExpressionTest, FirstMatchAndCountAgreeWithTheFullList)
     const auto first = expression->firstMatch("a12b345");
     ASSERT_TRUE(first);
     EXPECT_EQ(first->text, "12");
-    EXPECT_EQ(first->range, (NSRange{1, 2}));
+    EXPECT_EQ(first->range, (NSRange {1, 2}));
     EXPECT_EQ(expression->numberOfMatches("a12b345"), 2u);
     EXPECT_FALSE(expression->firstMatch("abc"));
     EXPECT_EQ(expression->numberOfMatches(""), 0u);
@@ -126,7 +126,9 @@ TEST(NSRegularExpressionTest, TextThatIsNotUTF8HasNoMatch)
 {
     const auto expression = compiled("a");
     ASSERT_TRUE(expression);
-    EXPECT_EQ(expression->numberOfMatches("a\xFF" "a"), 0u);
+    EXPECT_EQ(expression->numberOfMatches("a\xFF"
+                                          "a"),
+        0u);
 }
 
 TEST(NSRegularExpressionTest, ThreadsMatchWithOneExpressionAtOnce)

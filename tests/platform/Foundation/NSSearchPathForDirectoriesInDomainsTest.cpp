@@ -25,7 +25,7 @@ TEST(NSSearchPathForDirectoriesInDomainsTest, CachesAreTheAppsOwnFolderUnderTheC
     TemporaryDirectory cacheHome;
     ScopedEnvironmentVariable scoped("XDG_CACHE_HOME", cacheHome.path());
     const std::string expected = cacheHome.pathOf(executableName);
-    EXPECT_EQ(userCaches(), Paths{expected});
+    EXPECT_EQ(userCaches(), Paths {expected});
     EXPECT_TRUE(std::filesystem::is_directory(expected)); // made on the way
 }
 
@@ -37,7 +37,7 @@ TEST(NSSearchPathForDirectoriesInDomainsTest, HomeCacheStandsInForAnUnusableCach
         {std::optional<std::string>(), {""}, {"relative/cache"}}) {
         SCOPED_TRACE(cacheHome.value_or("(unset)"));
         ScopedEnvironmentVariable scoped("XDG_CACHE_HOME", cacheHome);
-        EXPECT_EQ(userCaches(), Paths{home.pathOf(std::string(".cache/") + executableName)});
+        EXPECT_EQ(userCaches(), Paths {home.pathOf(std::string(".cache/") + executableName)});
         EXPECT_TRUE(std::filesystem::is_directory(home.pathOf(std::string(".cache/") + executableName)));
     }
 }
@@ -47,12 +47,12 @@ TEST(NSSearchPathForDirectoriesInDomainsTest, WithoutTildeExpansionHomeIsWritten
     TemporaryDirectory home;
     ScopedEnvironmentVariable scopedHome("HOME", home.path());
     ScopedEnvironmentVariable scoped("XDG_CACHE_HOME", std::nullopt);
-    EXPECT_EQ(userCaches(/*expandTilde=*/false), Paths{std::string("~/.cache/") + executableName});
+    EXPECT_EQ(userCaches(/*expandTilde=*/false), Paths {std::string("~/.cache/") + executableName});
 }
 
 TEST(NSSearchPathForDirectoriesInDomainsTest, NoFolderWithoutEitherVariable)
 {
     ScopedEnvironmentVariable scopedHome("HOME", std::nullopt);
     ScopedEnvironmentVariable scoped("XDG_CACHE_HOME", std::nullopt);
-    EXPECT_EQ(userCaches(), Paths{});
+    EXPECT_EQ(userCaches(), Paths {});
 }

@@ -28,7 +28,7 @@ TEST(NSStringTest, FloatValueReadsTheLongestLeadingNumberInSinglePrecision)
         {"12.7abc", 12.7f},
         {"0.1", 0.1f},
         {"2E-1", 0.2f},
-        {"1e", 1.0f},     // an exponent needs digits
+        {"1e", 1.0f}, // an exponent needs digits
         {"1e+", 1.0f},
         {"3e2.5", 300.0f},
         {"1e400", infinity},
@@ -42,8 +42,12 @@ TEST(NSStringTest, FloatValueReadsTheLongestLeadingNumberInSinglePrecision)
         {"abc1", 0.0f},
         {"- 1", 0.0f},
         {"\t\r\n 3", 3.0f},
-        {"\xE2\x80\x83" "7", 7.0f}, // U+2003 EM SPACE is skipped like a blank
-        {"\xE2\x80\x8B" "7", 0.0f}, // U+200B ZERO WIDTH SPACE is not white space
+        {"\xE2\x80\x83"
+         "7",
+            7.0f}, // U+2003 EM SPACE is skipped like a blank
+        {"\xE2\x80\x8B"
+         "7",
+            0.0f}, // U+200B ZERO WIDTH SPACE is not white space
         // Rounded once from the digits: just above the midpoint between 1 and the next float.
         // Rounding through double first would land on the midpoint and then on 1.
         {"1.00000005960464477539062500000001", std::nextafter(1.0f, 2.0f)},
@@ -157,8 +161,8 @@ TEST(NSStringTest, TrimmingWhitespaceKeepsLineBreaks)
     const Case cases[] = {
         {" \t a b \t ", "a b"},
         {"\n a \n", "\n a \n"},
-        {"\xC2\xA0x\xE3\x80\x80", "x"},        // U+00A0 and U+3000 are space separators
-        {"\xE2\x80\x8Bx ", "\xE2\x80\x8Bx"},   // U+200B is not
+        {"\xC2\xA0x\xE3\x80\x80", "x"}, // U+00A0 and U+3000 are space separators
+        {"\xE2\x80\x8Bx ", "\xE2\x80\x8Bx"}, // U+200B is not
         {"   ", ""},
         {"", ""},
     };
@@ -177,8 +181,11 @@ TEST(NSStringTest, TrimmingWhitespaceAndNewlinesRemovesEveryLineBreak)
     };
     const Case cases[] = {
         {"\r\n\v\f a b\n", "a b"},
-        {"\xC2\x85" "a" "\xE2\x80\xA8\xE2\x80\xA9", "a"}, // U+0085, U+2028, U+2029
-        {"\xFF \n", "\xFF"},                              // a stray byte is kept and stops the trimming
+        {"\xC2\x85"
+         "a"
+         "\xE2\x80\xA8\xE2\x80\xA9",
+            "a"}, // U+0085, U+2028, U+2029
+        {"\xFF \n", "\xFF"}, // a stray byte is kept and stops the trimming
         {" \n\t", ""},
     };
     for (const auto& c : cases) {

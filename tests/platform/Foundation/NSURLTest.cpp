@@ -14,44 +14,21 @@ TEST(NSURLTest, AcceptsOnlyURIReferences)
         bool isValid;
     };
     const Case cases[] = {
-        {"wss://automation.example.tv/device", true},
-        {"ws://127.0.0.1:8080/", true},
-        {"ws://[::1]:80/x", true},
-        {"ws://[v1.fe80::a+en1]/", true},
-        {"abc", true}, // a relative path
-        {"/a/b?q=1#top", true},
-        {"//host/only", true},
-        {"?q", true},
-        {"#f", true},
-        {"mailto:someone@example.com", true},
-        {"a%20b", true},
-        {"http://user:pw@host:0080/p;x=1/q?a=/?#f/?", true},
-        {"http://host:", true}, // an empty port
-        {"", false},
-        {"a b", false},
-        {"ws://host/a b", false},
-        {"50%", false},
-        {"%4", false},
-        {"%zz", false},
-        {"ws://host/\"x\"", false},
-        {"ws://host/<x>", false},
-        {"ws://host/caf\xc3\xa9", false},
-        {"ws://host/a#b#c", false},
-        {"ws://ho[st/", false},
-        {"ws://[::1/", false},
-        {"ws://[zz::1]/", false},
-        {"ws://[::1]x/", false},
-        {"ws://host:8o/", false},
-        {"ws://host:65536/", false},
-        {"ws://host:65535/", true},
-        {"ws://a@b@c/", false},
+        {"wss://automation.example.tv/device", true}, {"ws://127.0.0.1:8080/", true},
+        {"ws://[::1]:80/x", true}, {"ws://[v1.fe80::a+en1]/", true}, {"abc", true}, // a relative path
+        {"/a/b?q=1#top", true}, {"//host/only", true}, {"?q", true}, {"#f", true},
+        {"mailto:someone@example.com", true}, {"a%20b", true},
+        {"http://user:pw@host:0080/p;x=1/q?a=/?#f/?", true}, {"http://host:", true}, // an empty port
+        {"", false}, {"a b", false}, {"ws://host/a b", false}, {"50%", false}, {"%4", false}, {"%zz", false},
+        {"ws://host/\"x\"", false}, {"ws://host/<x>", false}, {"ws://host/caf\xc3\xa9", false},
+        {"ws://host/a#b#c", false}, {"ws://ho[st/", false}, {"ws://[::1/", false}, {"ws://[zz::1]/", false},
+        {"ws://[::1]x/", false}, {"ws://host:8o/", false}, {"ws://host:65536/", false},
+        {"ws://host:65535/", true}, {"ws://a@b@c/", false},
         {"1ws://host/", false}, // no scheme, and a ':' in the first relative segment
-        {":x", false},
-        {"ws://host/a\\b", false},
+        {":x", false}, {"ws://host/a\\b", false},
         // No URL for Boost.URL, though RFC 3986 would read them: a host that starts as an IPv4
         // address and goes on, and an upper-case 'V' in a future IP literal.
-        {"ws://1.2.3.4-4/", false},
-        {"ws://[V1.fe80::a]/", false},
+        {"ws://1.2.3.4-4/", false}, {"ws://[V1.fe80::a]/", false},
         {"ws://a.b:a", false}, // a path after the authority without its '/'
     };
     for (const auto& c : cases) {

@@ -12,7 +12,10 @@ class BadgeLikeView final : public UIView {
 public:
     std::shared_ptr<UIView> title; // outlet
     bool titleWasConnectedWhenAwoken = false;
-    void awakeFromNib() override { titleWasConnectedWhenAwoken = title != nullptr && title->superview().get() == this; }
+    void awakeFromNib() override
+    {
+        titleWasConnectedWhenAwoken = title != nullptr && title->superview().get() == this;
+    }
 };
 
 } // namespace
@@ -28,7 +31,7 @@ TEST(NibLoadingTest, BuildersConnectOutletsBeforeAwakeFromNib)
         badge->addSubview(title);
         badge->title = title;
         badge->awakeFromNib();
-        return std::vector<std::shared_ptr<NSObject>>{badge};
+        return std::vector<std::shared_ptr<NSObject>> {badge};
     });
     const auto objects = bundle->loadNibNamed("Badge", nullptr);
     ASSERT_EQ(objects.size(), 1u);

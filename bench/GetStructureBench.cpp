@@ -18,6 +18,7 @@
 #include "kit/Figures.h"
 #include "kit/LibXml2Parse.h"
 #include "kit/SampleSceneSize.h"
+#include "kit/StandardErrorSilenced.h"
 #include "kit/WarmRuns.h"
 #include "scene/TVDemoScene.h"
 #include "viewtree/build/ViewConverter+BuildXML.h"
@@ -41,9 +42,7 @@
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
 #include <malloc.h>
-#include <unistd.h>
 
 namespace {
 
@@ -72,33 +71,6 @@ std::optional<double> resetPeakMemory()
         return std::nullopt;
     return resident;
 }
-
-// The agent writes every frame it sends into a debug log line on standard error: a terminal
-// would time its own drawing of megabytes of text. The lines still reach the agent's log file.
-class StandardErrorSilenced {
-public:
-    StandardErrorSilenced()
-        : saved_(::dup(STDERR_FILENO))
-    {
-        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (null != -1) {
-            ::dup2(null, STDERR_FILENO);
-            ::close(null);
-        }
-    }
-    ~StandardErrorSilenced()
-    {
-        if (saved_ != -1) {
-            ::dup2(saved_, STDERR_FILENO);
-            ::close(saved_);
-        }
-    }
-    StandardErrorSilenced(const StandardErrorSilenced&) = delete;
-    StandardErrorSilenced& operator=(const StandardErrorSilenced&) = delete;
-
-private:
-    int saved_;
-};
 
 struct Exchange {
     bool answered = false;

@@ -163,6 +163,15 @@ void textThatIsNoUTF8BeforeOthers(const std::shared_ptr<UIView>& root)
     addTo<UIButton>(root, CGRectMake(0, 60, 100, 20))->setAccessibilityIdentifier("\xC3\xA9t\xC3\xA9");
 }
 
+// A label whose text holds a UTF-16 surrogate, with a suggested view inside it and another after it:
+// both are suggested, with every view above them.
+void textWithASurrogateAboveAndBeforeOthers(const std::shared_ptr<UIView>& root)
+{
+    auto label = addLabel(root, CGRectMake(0, 0, 300, 40), "lower \xED\xA0\x80 case");
+    addTo<UIButton>(label, CGRectMake(0, 0, 100, 20));
+    addTo<UIButton>(root, CGRectMake(0, 60, 100, 20));
+}
+
 // A suggestible view under a chain deeper than the parser reads whole.
 void treeDeeperThanTheParserReads(const std::shared_ptr<UIView>& root)
 {
@@ -265,6 +274,9 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SuggestElementsReplyTest,
         Scene {"TextThatIsNoUTF8BeforeOthers", textThatIsNoUTF8BeforeOthers, false,
             std::string(suggestionreplies::textThatIsNoUTF8BeforeOthersReply),
             {"1 v4 {0 30 100 20} v1 v2", "2 v5 {0 60 100 20} v1 v2"}},
+        Scene {"TextWithASurrogateAboveAndBeforeOthers", textWithASurrogateAboveAndBeforeOthers, false,
+            std::string(suggestionreplies::textWithASurrogateAboveAndBeforeOthersReply),
+            {"1 v4 {0 0 100 20} v1 v2 v3", "2 v5 {0 60 100 20} v1 v2"}},
         Scene {"TreeDeeperThanTheParserReads", treeDeeperThanTheParserReads, true,
             std::string(suggestionreplies::treeDeeperThanTheParserReadsReply), {}}),
     [](const auto& info) { return info.param.name; });

@@ -199,6 +199,18 @@ inline constexpr std::string_view textThatIsNoUTF8BeforeOthersReply
       R"r("name":"UIButton","selectors":{"xpath":"//*/UIButton[@accessibilityIdentifier = \"été\"]"}}],)r"
       R"r("type":"suggestedElements","uid":5})r";
 
+inline constexpr std::string_view textWithASurrogateAboveAndBeforeOthersReply
+    = R"r({"elements":[{"_id":"v4","info":{"alpha":1.0,"contentMode":"scaleToFill","height":20.0,)r"
+      R"r("isEnabled":true,"isFocused":false,"isOpaque":true,"left":0.0,"leftAbsolute":0.0,)r"
+      R"r("name":"UIButton","state":"normal","tagInt":0,"tintColor":"rgba(0,122,255,1.0)","top":0.0,)r"
+      R"r("topAbsolute":0.0,"width":100.0,"xpath":"/UIWindow/UIView/UILabel/UIButton"},"name":"UIButton",)r"
+      R"r("selectors":{"xpath":"/UIWindow/UIView/UILabel/UIButton"}},{"_id":"v5","info":{"alpha":1.0,)r"
+      R"r("contentMode":"scaleToFill","height":20.0,"isEnabled":true,"isFocused":false,"isOpaque":true,)r"
+      R"r("left":0.0,"leftAbsolute":0.0,"name":"UIButton","state":"normal","tagInt":0,"tintColor":"rgba(0,)r"
+      R"r(122,255,1.0)","top":60.0,"topAbsolute":60.0,"width":100.0,"xpath":"/UIWindow/UIView/UIButton"},)r"
+      R"r("name":"UIButton","selectors":{"xpath":"/UIWindow/UIView/UIButton"}}],)r"
+      R"r("type":"suggestedElements","uid":5})r";
+
 inline constexpr std::string_view treeDeeperThanTheParserReadsReply
     = R"r({"elements":[],"type":"suggestedElements","uid":5})r";
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 using namespace velmora;
+using namespace std::string_literals;
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST(ParsedAttributeValueTest, IsWhatLibxml2ReadsBackOfEveryKindOfValue)
         "plain text",
         "&\"'<> &amp; &#9;",
         "\t\n\r\r\n  two spaces",
-        std::string("nul \0 and \x01 \x1F controls", 26),
+        "nul \0 and \x01 \x1F controls"s,
         "non-characters \xEF\xBF\xBE \xEF\xBF\xBF, replacement \xEF\xBF\xBD, lead at the end \xEF",
         "\xC3\xBC \xE2\x82\xAC \xF0\x9F\x98\x80 \x7F",
         "no UTF-8: caf\xE9",

@@ -1,17 +1,20 @@
 #include "commands/SuggestElements.h"
 
 #include "commands/AdminCommandResponse.h"
+#include "core/JSONMemberText.h"
 #include "core/KeyWindow.h"
 #include "core/commands/SocketCmdError.h"
 #include "core/commands/SocketsProtocol.h"
-#include "viewtree/build/XMLBuildOption.h"
-#include "viewtree/build/XMLElement+Dictionary.h"
-#include "viewtree/selection/ViewConverter.h"
-#include "viewtree/selection/XMLAdapter.h"
+#include "core/logging/DiskStream.h"
+#include "core/logging/Logger.h"
 #include "viewtree/suggestions/SuggestedElementsManager.h"
+#include "viewtree/suggestions/SuggestionTree.h"
 #include "viewtree/walk/ViewTreeDepth.h"
 
 #include <UIKit/UIWindow.h>
+
+#include <string>
+#include <utility>
 
 namespace velmora {
 
@@ -51,6 +54,19 @@ void SuggestElements::resetManager()
     elementsManager_->proposableElements.clear();
 }
 
+std::optional<SuggestionTree> SuggestElements::buildTree(UIWindow& window) const
+{
+    VELM_LOG_TAGGED(LogLevel::debug, LogTag::interactor, "Generating view tree XML");
+    const auto logger = Logger::shared();
+    const auto stream = logger ? logger->diskStreamLogger() : nullptr;
+    auto tree = buildSuggestionTree(
+        window, elementsManager_, {.structure = isStructureRequired_, .xml = stream != nullptr});
+    VELM_LOG_TAGGED(LogLevel::debug, LogTag::interactor, "View tree XML was generated");
+    if (tree && stream)
+        stream->writeXML(*tree->xmlText, LogLevel::debug);
+    return tree;
+}
+
 void SuggestElements::start()
 {
     if (isCancelled() || !elementsManager_) {
@@ -58,32 +74,51 @@ void SuggestElements::start()
         return;
     }
     resetManager();
-    std::vector<XMLSelectionResult> hits;
-    std::optional<JSONObject> structure;
     // Without a key window the answer is that of a tree that cannot be built, so the server
     // does not wait for a reply that never comes.
-    if (const auto window = keyWindow()) {
-        // A converter of its own, so the shared one keeps its selection.
-        const ViewConverter converter;
-        if (const auto tree = converter.buildXML(*window, XMLBuildOption::suggestions(), elementsManager_)) {
-            hits = tree->evaluate("//*[@isSuggested='true']");
-            if (isStructureRequired_) {
-                if (!tree->xml())
-                    structure = JSONObject::object();
-                else if (tree->xml()->depth() <= structureDepthLimit)
-                    structure = dictionaryRepresentation(*tree->xml());
-                else
-                    VELM_LOG(LogLevel::error,
-                        "View tree is nested deeper than " + std::to_string(structureDepthLimit) + " levels");
-            }
-        }
+    std::optional<SuggestionTree> tree;
+    if (const auto window = keyWindow())
+        tree = buildTree(*window);
+    std::vector<XMLSelectionResult> suggestions;
+    if (tree && tree->depth <= viewTreeDepthLimit) {
+        suggestions = std::move(tree->suggestions);
+    } else if (tree) {
+        // Their XPaths could not be evaluated: libxml2 does not parse such a tree whole.
+        VELM_LOG(LogLevel::error,
+            "View tree is nested deeper than " + std::to_string(viewTreeDepthLimit)
+                + " levels: nothing to suggest");
     }
-    elementsManager_->setSuggestions(hits);
-    auto reply = AdminCommandResponse::structure(structure, identifier(), subtype());
-    reply.add(elements(hits));
+    elementsManager_->setSuggestions(suggestions);
+    auto reply = AdminCommandResponse::structure(std::nullopt, identifier(), subtype());
+    reply.add(elements(suggestions));
     if (sockets_)
-        sockets_->sendResponse(reply.json(), *this);
+        send(reply, isStructureRequired_ && tree ? &*tree : nullptr);
     setFinished(true);
+}
+
+void SuggestElements::send(const AdminCommandResponse& reply, const SuggestionTree* withStructureOf)
+{
+    if (!withStructureOf) {
+        sockets_->sendResponse(reply.json(), *this);
+        return;
+    }
+    // The JSON writer refuses a reply nested beyond its limit: an answer that would vanish is
+    // sent without the structure instead.
+    if (withStructureOf->depth > structureDepthLimit) {
+        VELM_LOG(LogLevel::error,
+            "View tree is nested deeper than " + std::to_string(structureDepthLimit) + " levels");
+        sockets_->sendResponse(reply.json(), *this);
+        return;
+    }
+    // The structure's text goes into the reply's text as it is: a big structure is written once.
+    const auto& list = withStructureOf->structureList;
+    const auto text = list ? objectTextWithMember(reply.json(), "structure", *list) : std::nullopt;
+    if (!text) {
+        // A value JSON cannot hold: no reply can carry it.
+        VELM_LOG(LogLevel::error, "Can't present the suggestions and their structure as a JSON");
+        return;
+    }
+    sockets_->sendResponseText(*text, *this);
 }
 
 } // namespace velmora

@@ -6,12 +6,17 @@
 #include "viewtree/selection/XMLSelectionResult.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
+
+class UIWindow;
 
 namespace velmora {
 
+class AdminCommandResponse;
 class SocketsProtocol;
 class SuggestedElementsManager;
+struct SuggestionTree;
 
 // Builds the key window's tree in suggestion mode, keeps the suggestible elements as numbered
 // suggestions and answers with them and, unless declined, the tree. Draws nothing.
@@ -29,6 +34,10 @@ public:
 
 private:
     void resetManager();
+    // The window's suggestion tree, with the structure when required, and its XML dump.
+    std::optional<SuggestionTree> buildTree(UIWindow& window) const;
+    // reply, with the structure of the tree when one is given; nothing when no reply can hold it.
+    void send(const AdminCommandResponse& reply, const SuggestionTree* withStructureOf);
 
     std::shared_ptr<SocketsProtocol> sockets_;
     std::shared_ptr<SuggestedElementsManager> elementsManager_;

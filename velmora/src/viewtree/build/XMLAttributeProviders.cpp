@@ -108,9 +108,12 @@ XMLBuildReader::~XMLBuildReader() = default;
 void XMLBuildReader::readAttributes(ViewReading& reading, ElementAttributes& attributes)
 {
     const auto& parameter = *parameters_.back();
-    selector_ = parameter.includingXPath() ? std::shared_ptr<const XPathSelector>(
+    // Only suggested elements carry their XPath, and a view whose level has no manager can
+    // neither be suggested nor have a suggested view below it: its XPath would never be read.
+    const bool isXPathUsed = parameter.includingXPath() && parameter.manager();
+    selector_ = isXPathUsed ? std::shared_ptr<const XPathSelector>(
                     generateCleverXPathWithParent(reading.view(), *parameter.parentXPath()))
-                                           : emptySelector();
+                            : emptySelector();
     switch (provider_) {
     case Provider::list:
         return attributeValues(reading, list_, attributes);

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -15,6 +16,10 @@ class ViewTreeOutputs final : public ViewTreeOutput {
 public:
     ViewTreeOutputs(std::initializer_list<std::reference_wrapper<ViewTreeOutput>> outputs)
         : outputs_(outputs)
+    {
+    }
+    explicit ViewTreeOutputs(std::vector<std::reference_wrapper<ViewTreeOutput>> outputs)
+        : outputs_(std::move(outputs))
     {
     }
 

@@ -8,7 +8,8 @@
 #include "viewtree/suggestions/SuggestedElementsManager.h"
 
 #include "commands/SuggestElementsReplyTexts.h"
-#include "support/RunLoopTest.h"
+#include "support/ViewBuilding.h"
+#include "support/WindowTest.h"
 
 #include <Foundation/NSJSONSerialization.h>
 #include <UIKit/NSIndexPath.h>
@@ -75,14 +76,6 @@ public:
     using UICollectionViewCell::UICollectionViewCell;
     std::string className() const override { return "PosterCell"; }
 };
-
-template <typename View, typename... Arguments>
-std::shared_ptr<View> addTo(const std::shared_ptr<UIView>& parent, Arguments&&... arguments)
-{
-    auto view = std::make_shared<View>(std::forward<Arguments>(arguments)...);
-    parent->addSubview(view);
-    return view;
-}
 
 std::shared_ptr<UILabel> addLabel(const std::shared_ptr<UIView>& parent, const CGRect& frame,
     std::string text, std::shared_ptr<UIFont> font = UIFont::systemFontOfSize(20))
@@ -207,27 +200,25 @@ std::string described(const ReflectedViewInfo& info)
     return text;
 }
 
-class SuggestElementsReplyTest : public RunLoopTest, public ::testing::WithParamInterface<Scene> {
+class SuggestElementsReplyTest : public WindowTest, public ::testing::WithParamInterface<Scene> {
 protected:
     void SetUp() override
     {
-        RunLoopTest::SetUp();
+        WindowTest::SetUp();
         UIApplication::sharedApplication().connectScene(windowScene_);
         window_->setWindowScene(windowScene_);
         auto controller = std::make_shared<UIViewController>();
         controller->setTitle("Home & <Away>");
-        window_->setRootViewController(controller);
-        window_->makeKeyAndVisible();
+        showWithRoot(controller);
     }
     void TearDown() override
     {
         UIApplication::sharedApplication().disconnectScene(windowScene_);
-        RunLoopTest::TearDown();
+        WindowTest::TearDown();
     }
 
     std::shared_ptr<UIWindowScene> windowScene_
         = std::make_shared<UIWindowScene>(UISceneActivationState::foregroundActive);
-    std::shared_ptr<UIWindow> window_ = std::make_shared<UIWindow>(CGRectMake(0, 0, 1920, 1080));
 };
 
 } // namespace

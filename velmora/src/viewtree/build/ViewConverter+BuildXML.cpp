@@ -29,7 +29,7 @@ static std::shared_ptr<DiskStream> diskStream()
     return logger ? logger->diskStreamLogger() : nullptr;
 }
 
-static std::shared_ptr<const ControllerInformation> controllerInformation(
+std::shared_ptr<const ControllerInformation> controllerInformation(
     UIView& view, const std::shared_ptr<SuggestedElementsManager>& suggestedManager)
 {
     std::shared_ptr<UIWindow> key;

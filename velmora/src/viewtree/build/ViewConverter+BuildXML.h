@@ -2,6 +2,7 @@
 
 #include "core/JSONObject.h"
 #include "viewtree/build/StructureJSON.h"
+#include "viewtree/controllers/UIViewController+ControllerXML.h"
 
 #include <memory>
 #include <optional>
@@ -14,6 +15,12 @@ class SuggestedElementsManager;
 class ViewConverter;
 class XMLAdapter;
 class XMLBuildOption;
+
+// The controller information of view's window (the key window when view is no window), with
+// what suggestedManager may suggest; none without a window or a root controller. Any thread:
+// the controllers are read on the main thread.
+std::shared_ptr<const ControllerInformation> controllerInformation(
+    UIView& view, const std::shared_ptr<SuggestedElementsManager>& suggestedManager);
 
 // The view tree from view down, with the controller information of its window; none when view
 // is left out. Writes the XML dump. The caller's thread; UIKit is read on the main thread.

@@ -3,32 +3,21 @@
 #include "core/RunOnMainThread.h"
 #include "viewtree/build/StructureTextWriter.h"
 #include "viewtree/build/UIView+XML.h"
+#include "viewtree/build/ViewConverter+BuildXML.h"
 #include "viewtree/build/XMLAttributeProviders.h"
 #include "viewtree/build/XMLBuildOption.h"
 #include "viewtree/build/XMLBuilderParameter.h"
 #include "viewtree/build/XMLTextWriter.h"
-#include "viewtree/controllers/UIViewController+ControllerXML.h"
 #include "viewtree/suggestions/SuggestionCollector.h"
 #include "viewtree/walk/ViewTreeOutputs.h"
 
 #include <Foundation/NSThread.h>
-#include <UIKit/UIViewController.h>
 #include <UIKit/UIWindow.h>
 
 #include <functional>
 #include <utility>
 
 namespace velmora {
-
-// The controller information of window's root controller; none without one. Main thread only.
-static std::shared_ptr<const ControllerInformation> controllerInformation(
-    UIWindow& window, const std::shared_ptr<SuggestedElementsManager>& manager)
-{
-    const auto root = window.rootViewController();
-    if (!root)
-        return nullptr;
-    return std::make_shared<const ControllerInformation>(controllerViewAttrsWithManaged(*root, manager));
-}
 
 std::optional<SuggestionTree> buildSuggestionTree(
     UIWindow& window, const std::shared_ptr<SuggestedElementsManager>& manager, SuggestionTreeTexts texts)

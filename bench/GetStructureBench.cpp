@@ -17,8 +17,10 @@
 #include "kit/BlockingWebSocketServer.h"
 #include "kit/Figures.h"
 #include "kit/LibXml2Parse.h"
+#include "kit/ProcessStatus.h"
 #include "kit/SampleSceneSize.h"
 #include "kit/StandardErrorSilenced.h"
+#include "kit/TimedExchange.h"
 #include "kit/WarmRuns.h"
 #include "scene/TVDemoScene.h"
 #include "viewtree/build/ViewConverter+BuildXML.h"
@@ -33,30 +35,15 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
-#include <atomic>
-#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <malloc.h>
 
 namespace {
-
-// A field of /proc/self/status in bytes ("VmRSS", "VmHWM"); none when it cannot be read.
-std::optional<double> statusBytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.starts_with(field + ":"))
-            return std::stod(line.substr(field.size() + 1)) * 1024; // given in kB
-    }
-    return std::nullopt;
-}
 
 // Gives free heap memory back and makes the current resident set the high-water mark; the
 // resident set then, or none when the kernel does not offer the reset.
@@ -70,32 +57,6 @@ std::optional<double> resetPeakMemory()
     if (!clearRefs || !resident)
         return std::nullopt;
     return resident;
-}
-
-struct Exchange {
-    bool answered = false;
-    double seconds = 0;
-};
-
-// On a worker: the request, its reply (timed), then an admin ping and its pong, so that the
-// agent's serial queue is done with the request before the next one. The main run loop must
-// run meanwhile.
-std::jthread runExchange(BlockingWebSocketServer& server, boost::beast::flat_buffer& reply, std::int64_t uid,
-    Exchange& exchange, std::atomic<bool>& done)
-{
-    return std::jthread([&server, &reply, uid, &exchange, &done] {
-        const std::string request
-            = nlohmann::json::array({"adminCommand", {{"type", "getStructure"}, {"uid", uid}}}).dump();
-        const std::string ping
-            = nlohmann::json::array({"adminCommand", {{"type", "ping"}, {"uid", -uid}}}).dump();
-        const auto start = std::chrono::steady_clock::now();
-        if (server.writeText(request) && server.read(reply)) {
-            exchange.seconds = secondsSince(start);
-            boost::beast::flat_buffer pong;
-            exchange.answered = server.writeText(ping) && server.read(pong);
-        }
-        done = true;
-    });
 }
 
 // Whether the frame in reply is the structure reply to uid, with the window at its top.
@@ -137,18 +98,10 @@ static void BM_GetStructureOnTheWireBesideParse(benchmark::State& state)
 
     std::int64_t uid = 1;
     boost::beast::flat_buffer reply;
-    const auto exchangeOnce = [&]() -> std::optional<Exchange> {
-        Exchange exchange;
-        std::atomic<bool> done {false};
-        auto worker = runExchange(*server, reply, uid, exchange, done);
-        if (!loop.runUntil([&] { return done.load(); }, 120.0)) {
-            server->close(); // ends the worker's read
-            return std::nullopt;
-        }
-        worker.join();
-        if (!exchange.answered)
-            return std::nullopt;
-        return exchange;
+    const auto exchangeOnce = [&] {
+        const std::string request
+            = nlohmann::json::array({"adminCommand", {{"type", "getStructure"}, {"uid", uid}}}).dump();
+        return timedExchange(*server, request, -uid, reply);
     };
     // Warm-up: the reply buffer grows to its size once, then is touched in full.
     for (int i = 0; i < 2; ++i, ++uid) {
@@ -177,8 +130,8 @@ static void BM_GetStructureOnTheWireBesideParse(benchmark::State& state)
             break;
         }
         const double parse = warmSeconds([&] { return parseSeconds(text); });
-        state.SetIterationTime(timed->seconds);
-        times.add(timed->seconds, parse);
+        state.SetIterationTime(*timed);
+        times.add(*timed, parse);
         if (idle && peak)
             rises.push_back(*peak - *idle);
     }

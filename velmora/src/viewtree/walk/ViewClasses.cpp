@@ -13,18 +13,15 @@ namespace velmora {
 const ViewClass& ViewClasses::of(const UIView& view)
 {
     const std::type_info* type = &typeid(view);
-    if (type == lastType_)
-        return *last_;
-    lastType_ = type;
     if (const auto found = classes_.find(type); found != classes_.end())
-        return *(last_ = &found->second);
+        return found->second;
     ViewClass viewClass;
     viewClass.name = view.className();
     viewClass.isOverlay = dynamic_cast<const OverlayView*>(&view) != nullptr;
     viewClass.isStackView = dynamic_cast<const UIStackView*>(&view) != nullptr;
     viewClass.adoptsVideoGrabbing = dynamic_cast<const VelmoraVideoGrabbing*>(&view) != nullptr;
     viewClass.backingLayerIsPlayerLayer = dynamic_cast<const AVPlayerLayer*>(view.layer().get()) != nullptr;
-    return *(last_ = &classes_.emplace(type, std::move(viewClass)).first->second);
+    return classes_.emplace(type, std::move(viewClass)).first->second;
 }
 
 } // namespace velmora

@@ -30,9 +30,6 @@ private:
     // By the class's type_info: a class met at another address (from another library) is only
     // worked out twice. Nodes, so that references stay valid.
     std::unordered_map<const std::type_info*, ViewClass> classes_;
-    // The class met last: neighbours in a tree are mostly of one class.
-    const std::type_info* lastType_ = nullptr;
-    const ViewClass* last_ = nullptr;
 };
 
 } // namespace velmora

@@ -13,6 +13,7 @@
 // or allocator takes the memory. The server's receive buffer is touched in full before the
 // first request measured and reused, so it adds nothing to the rise.
 
+#include "kit/AdminReplies.h"
 #include "kit/AgentUnderBench.h"
 #include "kit/BlockingWebSocketServer.h"
 #include "kit/Figures.h"
@@ -33,7 +34,6 @@
 #include <UIKit/UIWindow.h>
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
 #include <cstring>
 #include <fstream>
@@ -57,18 +57,6 @@ std::optional<double> resetPeakMemory()
     if (!clearRefs || !resident)
         return std::nullopt;
     return resident;
-}
-
-// Whether the frame in reply is the structure reply to uid, with the window at its top.
-bool isStructureReply(const boost::beast::flat_buffer& reply, std::int64_t uid)
-{
-    const auto frame = nlohmann::json::parse(boost::beast::buffers_to_string(reply.data()), nullptr, false);
-    if (!frame.is_array() || frame.size() != 2 || frame[0] != "passToAdmin")
-        return false;
-    const auto& payload = frame[1];
-    return payload.value("uid", std::int64_t {0}) == uid && payload.value("type", "") == "structure"
-        && payload["structure"].is_array() && payload["structure"].size() == 1
-        && payload["structure"][0].value("nodeName", "") == "UIWindow";
 }
 
 } // namespace
@@ -99,13 +87,11 @@ static void BM_GetStructureOnTheWireBesideParse(benchmark::State& state)
     std::int64_t uid = 1;
     boost::beast::flat_buffer reply;
     const auto exchangeOnce = [&] {
-        const std::string request
-            = nlohmann::json::array({"adminCommand", {{"type", "getStructure"}, {"uid", uid}}}).dump();
-        return timedExchange(*server, request, -uid, reply);
+        return timedExchange(*server, adminCommandFrame("getStructure", uid), -uid, reply);
     };
     // Warm-up: the reply buffer grows to its size once, then is touched in full.
     for (int i = 0; i < 2; ++i, ++uid) {
-        if (!exchangeOnce() || !isStructureReply(reply, uid)) {
+        if (!exchangeOnce() || !structureReply(reply, uid, "structure")) {
             state.SkipWithError("no structure reply");
             tvdemo::disconnectTVDemoScene(scene);
             return;

@@ -9,6 +9,7 @@
 // - growth_ratio: the suggestion request's time at 5,000 posters over its time at 1,250 (linear cost
 //   gives 4); structureGrowth_ratio: the same for the structure request.
 
+#include "kit/AdminReplies.h"
 #include "kit/AgentUnderBench.h"
 #include "kit/BlockingWebSocketServer.h"
 #include "kit/Figures.h"
@@ -33,23 +34,12 @@ namespace {
 
 constexpr std::array<std::size_t, 2> posterCounts {1'250, 5'000};
 
-std::string adminFrame(const std::string& type, std::int64_t uid)
+// Whether the frame in reply is the suggestion reply to uid, with the window at the top of its
+// structure and the elements it suggests.
+bool isSuggestionReply(const boost::beast::flat_buffer& reply, std::int64_t uid)
 {
-    return nlohmann::json::array({"adminCommand", {{"type", type}, {"uid", uid}}}).dump();
-}
-
-// Whether the frame in reply answers uid with the given type and a window at the top of its
-// structure; a suggestion reply must also list elements.
-bool isReply(const boost::beast::flat_buffer& reply, std::int64_t uid, const std::string& type)
-{
-    const auto frame = nlohmann::json::parse(boost::beast::buffers_to_string(reply.data()), nullptr, false);
-    if (!frame.is_array() || frame.size() != 2 || frame[0] != "passToAdmin")
-        return false;
-    const auto& payload = frame[1];
-    const bool hasWindow = payload.value("uid", std::int64_t {0}) == uid && payload.value("type", "") == type
-        && payload["structure"].is_array() && payload["structure"].size() == 1
-        && payload["structure"][0].value("nodeName", "") == "UIWindow";
-    return hasWindow && (type != "suggestedElements" || !payload.value("elements", nlohmann::json()).empty());
+    const auto payload = structureReply(reply, uid, "suggestedElements");
+    return payload && !payload->value("elements", nlohmann::json()).empty();
 }
 
 struct RoundTimes {
@@ -82,11 +72,12 @@ static void BM_SuggestionsBesideStructureOnTheWire(benchmark::State& state)
     const auto round = [&](const tvdemo::TVDemoScene& scene) -> std::optional<RoundTimes> {
         application.connectScene(scene.windowScene);
         RoundTimes times;
-        const auto suggestions = timedExchange(*server, adminFrame("getSuggestedElements", uid), -uid, reply);
-        const bool suggested = suggestions && isReply(reply, uid, "suggestedElements");
+        const auto suggestions
+            = timedExchange(*server, adminCommandFrame("getSuggestedElements", uid), -uid, reply);
+        const bool suggested = suggestions && isSuggestionReply(reply, uid);
         ++uid;
-        const auto structure = timedExchange(*server, adminFrame("getStructure", uid), -uid, reply);
-        const bool structured = structure && isReply(reply, uid, "structure");
+        const auto structure = timedExchange(*server, adminCommandFrame("getStructure", uid), -uid, reply);
+        const bool structured = structure && structureReply(reply, uid, "structure").has_value();
         ++uid;
         application.disconnectScene(scene.windowScene);
         if (!suggested || !structured)

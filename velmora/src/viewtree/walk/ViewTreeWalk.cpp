@@ -28,13 +28,14 @@ using Children = std::vector<std::shared_ptr<UIView>>;
 
 // Asks for the memory a walk reads next without waiting for it, so that the cache misses of
 // views read one after another overlap instead of following one another. Hints only: nothing
-// is read through them.
+// is read through them. Each hint is inlined where the walk asks for it: GCC takes a function
+// whose only effect is a prefetch for a pure one, and drops every call to it.
 class WalkAhead final {
 public:
     // Before the walk visits children[index]: the lines of the sibling after next, the next
     // sibling's list of subviews, this child's first subview (a stack view's arranged subviews
     // are among its subviews). Each is asked once the step before has brought in what it needs.
-    static void beforeVisiting(const Children& children, std::size_t index)
+    [[gnu::always_inline]] static void beforeVisiting(const Children& children, std::size_t index)
     {
         if (index == 0 && children.size() > 1)
             hintView(*children[1]);
@@ -51,7 +52,7 @@ public:
     // The first lines of a view, which its reads touch (its associations, subviews, layer), and
     // the line before it, where a view made by make_shared keeps its use count. Addresses, not
     // pointers: lines past a small view's end are only hinted at, never formed.
-    static void hintView(const UIView& view)
+    [[gnu::always_inline]] static void hintView(const UIView& view)
     {
         const auto start = reinterpret_cast<std::uintptr_t>(&view);
         __builtin_prefetch(reinterpret_cast<const void*>(start - cacheLineBytes));

@@ -57,8 +57,7 @@ void SuggestElements::resetManager()
 std::optional<SuggestionTree> SuggestElements::buildTree(UIWindow& window) const
 {
     VELM_LOG_TAGGED(LogLevel::debug, LogTag::interactor, "Generating view tree XML");
-    const auto logger = Logger::shared();
-    const auto stream = logger ? logger->diskStreamLogger() : nullptr;
+    const auto stream = Logger::sharedDiskStream();
     auto tree = buildSuggestionTree(
         window, elementsManager_, {.structure = isStructureRequired_, .xml = stream != nullptr});
     VELM_LOG_TAGGED(LogLevel::debug, LogTag::interactor, "View tree XML was generated");

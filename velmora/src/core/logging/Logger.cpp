@@ -76,6 +76,12 @@ std::shared_ptr<DiskStream> Logger::diskStreamLogger() const
     return diskStreamLogger_;
 }
 
+std::shared_ptr<DiskStream> Logger::sharedDiskStream()
+{
+    const auto logger = shared();
+    return logger ? logger->diskStreamLogger() : nullptr;
+}
+
 void Logger::addDisabledSymbol(std::string symbol)
 {
     std::scoped_lock lock(mutex_);

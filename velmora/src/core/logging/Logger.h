@@ -39,6 +39,8 @@ public:
     void setActiveLogger(std::shared_ptr<LoggerType> logger);
     std::shared_ptr<LoggerType> activeLogger() const;
     std::shared_ptr<DiskStream> diskStreamLogger() const;
+    // The shared logger's disk stream; none when no stream is attached.
+    static std::shared_ptr<DiskStream> sharedDiskStream();
 
     // Type names and tag texts whose calls are dropped.
     void addDisabledSymbol(std::string symbol);

@@ -23,12 +23,6 @@ namespace velmora {
 #define CONVERTER_LOG(level, message)                                                                        \
     converter.log((level), __FILE__, __func__, __LINE__, [&] { return std::string(message); })
 
-static std::shared_ptr<DiskStream> diskStream()
-{
-    const auto logger = Logger::shared();
-    return logger ? logger->diskStreamLogger() : nullptr;
-}
-
 std::shared_ptr<const ControllerInformation> controllerInformation(
     UIView& view, const std::shared_ptr<SuggestedElementsManager>& suggestedManager)
 {
@@ -58,7 +52,7 @@ std::shared_ptr<XMLAdapter> buildXML(const ViewConverter& converter, UIView& vie
     if (!wrapper)
         return nullptr;
     const auto& adapter = wrapper->xml();
-    if (const auto stream = diskStream())
+    if (const auto stream = Logger::sharedDiskStream())
         stream->writeXML(adapter->xml() ? adapter->xml()->xmlString() : std::string(), LogLevel::debug);
     return adapter;
 }
@@ -72,7 +66,7 @@ std::shared_ptr<XMLAdapter> buildXMLForEvaluation(
     CONVERTER_LOG(LogLevel::debug, "View tree XML was generated");
     if (!text)
         return nullptr;
-    if (const auto stream = diskStream())
+    if (const auto stream = Logger::sharedDiskStream())
         stream->writeXML(text->text, LogLevel::debug);
     return std::make_shared<XMLAdapter>(std::move(*text));
 }
@@ -96,7 +90,7 @@ static std::optional<XMLAndStructureText> buildXML(const ViewConverter& converte
     CONVERTER_LOG(LogLevel::debug, "View tree XML was generated");
     if (!texts)
         return std::nullopt;
-    if (const auto stream = diskStream()) {
+    if (const auto stream = Logger::sharedDiskStream()) {
         // The text stops below the parser's depth limit; the dump holds the whole tree.
         const auto whole = texts->xml.depth > viewTreeDepthLimit ? basicElementTree(view, root) : nullptr;
         stream->writeXML(whole ? whole->xml()->xmlString() : texts->xml.text, LogLevel::debug);
@@ -109,7 +103,7 @@ std::optional<StructureJSON> buildStructure(const ViewConverter& converter, UIVi
     auto texts = buildXML(converter, view);
     if (!texts)
         return StructureJSON::emptyObject();
-    const auto stream = diskStream();
+    const auto stream = Logger::sharedDiskStream();
     // The JSON writer refuses a reply nested beyond its limit: an answer that would vanish is
     // reported instead.
     if (texts->xml.depth > structureDepthLimit) {

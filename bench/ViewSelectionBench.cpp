@@ -1,4 +1,5 @@
 #include "kit/Figures.h"
+#include "kit/LibXml2Parse.h"
 #include "kit/WarmRuns.h"
 #include "viewtree/build/XMLBuildOption.h"
 #include "viewtree/build/XMLElement.h"
@@ -11,8 +12,6 @@
 #include <UIKit/UIWindow.h>
 
 #include <benchmark/benchmark.h>
-#include <libxml/parser.h>
-#include <libxml/xpath.h>
 
 #include <chrono>
 #include <cstdint>
@@ -67,19 +66,14 @@ struct LibXml2Seconds {
 LibXml2Seconds libxml2Seconds(const std::string& text, const std::string& query)
 {
     const auto start = Clock::now();
-    xmlDocPtr document = xmlReadMemory(text.c_str(), static_cast<int>(text.size() + 1), "", nullptr,
-        XML_PARSE_RECOVER | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    xmlXPathContextPtr context = xmlXPathNewContext(document);
-    context->node = xmlDocGetRootElement(document);
-    xmlXPathObjectPtr result
-        = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(query.c_str()), context);
-    const auto parseAndEvaluate = secondsSince(start);
-    benchmark::DoNotOptimize(result);
-    xmlXPathFreeObject(result);
-    xmlXPathFreeContext(context);
-    xmlFreeDoc(document);
+    double untilEvaluated = 0;
+    {
+        const auto evaluation = parseAndEvaluate(text, query);
+        untilEvaluated = secondsSince(start);
+        benchmark::DoNotOptimize(evaluation.result.get());
+    }
     settleFreedMemory();
-    return {parseAndEvaluate, secondsSince(start)};
+    return {untilEvaluated, secondsSince(start)};
 }
 
 std::string treeText(
